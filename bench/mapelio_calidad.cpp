@@ -43,7 +43,8 @@ class Exacto {
     cubridores_.assign(256, {});
     for (std::size_t p = 0; p < primos_.size(); ++p)
       for (int m : listaUnos_)
-        if ((primos_[p][static_cast<std::size_t>(m >> 6)] >> (m & 63)) & 1) cubridores_[static_cast<std::size_t>(m)].push_back(static_cast<int>(p));
+        if ((primos_[p][static_cast<std::size_t>(m >> 6)] >> (m & 63)) & 1)
+          cubridores_[static_cast<std::size_t>(m)].push_back(static_cast<int>(p));
   }
 
   // Smallest cover size, or -1 when the node budget ran out. `cota` is a known cover size.
@@ -137,7 +138,10 @@ class Exacto {
     int cota = 0;
     for (const auto& [k, m] : porOpciones) {
       const auto& c = cubridores_[static_cast<std::size_t>(m)];
-      if (std::any_of(c.begin(), c.end(), [&](int p) { return usado[static_cast<std::size_t>(p)] && !excluido_[static_cast<std::size_t>(p)]; })) continue;
+      if (std::any_of(c.begin(), c.end(), [&](int p) {
+            return usado[static_cast<std::size_t>(p)] && !excluido_[static_cast<std::size_t>(p)];
+          }))
+        continue;
       for (int p : c) usado[static_cast<std::size_t>(p)] = 1;
       ++cota;
     }

@@ -67,8 +67,7 @@ int main(int argc, char** argv) {
   const auto rapido = registro.tiempos.find("UnaPruebaMascaras");
   const auto lento = registro.tiempos.find("UnaPruebaCadenas");
   if (rapido != registro.tiempos.end() && lento != registro.tiempos.end() && rapido->second > 0)
-    std::printf("One trial of the symmetric function: string walking / masks = %.1f\n",
-                lento->second / rapido->second);
+    std::printf("One trial of the symmetric function: string walking / masks = %.1f\n", lento->second / rapido->second);
   benchmark::Shutdown();
   return 0;
 }

@@ -2,9 +2,7 @@
 
 #include <QPainter>
 
-BarraEstado::BarraEstado(QWidget* padre) : QWidget(padre) {
-  setAutoFillBackground(true);
-}
+BarraEstado::BarraEstado(QWidget* padre) : QWidget(padre) { setAutoFillBackground(true); }
 
 void BarraEstado::AgregaPanel(int ancho, const QString& texto, bool centrado) {
   paneles_.push_back(Panel{ancho, texto, centrado, false});
@@ -33,7 +31,8 @@ QRect BarraEstado::RectPanel(int i) const {
   for (int k = 0; k < i && k < Paneles(); ++k) x += paneles_[static_cast<size_t>(k)].ancho + 2;
   if (i < 0 || i >= Paneles()) return {};
   const bool ultimo = i == Paneles() - 1;
-  const int ancho = ultimo ? std::max(paneles_[static_cast<size_t>(i)].ancho, width() - x) : paneles_[static_cast<size_t>(i)].ancho;
+  const int ancho =
+      ultimo ? std::max(paneles_[static_cast<size_t>(i)].ancho, width() - x) : paneles_[static_cast<size_t>(i)].ancho;
   return QRect(x, 2, ancho, height() - 2);
 }
 

@@ -63,8 +63,12 @@ QPixmap Glifo(const std::function<void(QPainter&)>& dibuja) {
 
 }  // namespace
 
-QFont FuenteAgency(int pixeles, bool negrita) { return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, negrita); }
-QFont FuenteNarrow(int pixeles, bool negrita) { return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, negrita); }
+QFont FuenteAgency(int pixeles, bool negrita) {
+  return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, negrita);
+}
+QFont FuenteNarrow(int pixeles, bool negrita) {
+  return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, negrita);
+}
 QFont FuenteArial(int pixeles, bool negrita) { return Fuente(QStringLiteral("Liberation Sans"), pixeles, negrita); }
 QFont FuenteDenmark(int pixeles, bool negrita) { return Fuente(QStringLiteral("DejaVu Serif"), pixeles, negrita); }
 QFont FuenteHaettenschweiler(int pixeles) { return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, true); }

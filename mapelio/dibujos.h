@@ -9,12 +9,12 @@ class QPainter;
 
 namespace dibujos {
 
-QPixmap Logo();              // 269 x 77, the program's name over a small Karnaugh map
-QPixmap CandadoCerrado();    // 49 x 49
-QPixmap CandadoAbierto();    // 57 x 53
-QPixmap Raton();             // 37 x 37
-QPixmap Informacion();       // 21 x 21
-QPixmap Nota();              // 317 x 89, the notation note of the report
+QPixmap Logo();            // 269 x 77, the program's name over a small Karnaugh map
+QPixmap CandadoCerrado();  // 49 x 49
+QPixmap CandadoAbierto();  // 57 x 53
+QPixmap Raton();           // 37 x 37
+QPixmap Informacion();     // 21 x 21
+QPixmap Nota();            // 317 x 89, the notation note of the report
 // The same note drawn straight onto a page, sharp at any resolution.
 void DibujaNota(QPainter& p, const QRect& caja);
 
@@ -34,10 +34,10 @@ QPixmap ImagenArbol(int indice);
 QIcon IconoVentana();
 
 // Substitutes for the fonts the forms were designed with.
-QFont FuenteAgency(int pixeles, bool negrita = false);     // Agency FB
-QFont FuenteNarrow(int pixeles, bool negrita = false);     // Arial Narrow
-QFont FuenteArial(int pixeles, bool negrita = false);      // Arial, MS Sans Serif
-QFont FuenteDenmark(int pixeles, bool negrita = false);    // Denmark
+QFont FuenteAgency(int pixeles, bool negrita = false);   // Agency FB
+QFont FuenteNarrow(int pixeles, bool negrita = false);   // Arial Narrow
+QFont FuenteArial(int pixeles, bool negrita = false);    // Arial, MS Sans Serif
+QFont FuenteDenmark(int pixeles, bool negrita = false);  // Denmark
 QFont FuenteHaettenschweiler(int pixeles);
 
 }  // namespace dibujos

@@ -206,7 +206,8 @@ TForm1::TForm1(QWidget* padre)
   sgVerdad->TamanoCelda(20, 20);
   sgVerdad->setFont(dibujos::FuenteAgency(13, true));
   sgVerdad->move(12, 120);
-  sgVerdad->AlDibujarCelda([this](QPainter& p, int c, int f, const QRect& r, int e) { sgVerdadDrawCell(p, c, f, r, e); });
+  sgVerdad->AlDibujarCelda(
+      [this](QPainter& p, int c, int f, const QRect& r, int e) { sgVerdadDrawCell(p, c, f, r, e); });
   connect(sgVerdad, &Rejilla::RatonPulsado, this, &TForm1::sgVerdadMouseDown);
   connect(sgVerdad, &Rejilla::RatonSoltado, this, &TForm1::sgVerdadMouseUp);
 
@@ -302,8 +303,9 @@ void TForm1::FormCreate() {
   // Panel 7 is drawn by the form: it holds the progress bar, flat, without an outer edge.
   sBarBaja->PorElPrograma(7, true);
   pBar->setParent(sBarBaja);
-  pBar->setStyleSheet(QStringLiteral("QProgressBar { border: none; background: transparent; }"
-                                     "QProgressBar::chunk { background: #000080; }"));
+  pBar->setStyleSheet(
+      QStringLiteral("QProgressBar { border: none; background: transparent; }"
+                     "QProgressBar::chunk { background: #000080; }"));
   const QRect r = sBarBaja->RectPanel(7).adjusted(1, 1, -1, -1);
   pBar->setGeometry(r.left(), r.top(), r.width() - 15, r.height());
   pBar->show();
@@ -512,7 +514,8 @@ void TForm1::sgKarnaMouseUp(Qt::MouseButton, QPoint punto) {
   // Only data cells take a value: a selection left on the header corner writes nothing.
   for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) {
     for (int col = std::max(s.izquierda, 1); col <= s.derecha; ++col) {
-      const int m = Funcion::MintermDeCelda(sgKarna->Cells(0, fila).toStdString(), sgKarna->Cells(col, 0).toStdString());
+      const int m =
+          Funcion::MintermDeCelda(sgKarna->Cells(0, fila).toStdString(), sgKarna->Cells(col, 0).toStdString());
       PonEntrada(m, valor);
     }
   }

@@ -2,6 +2,4 @@
 
 #include "plataforma/dialogos.h"
 
-void Mensaje(const QString& texto) {
-  MuestraMensaje("Mapelio", texto.toStdString(), Icono::Ninguno, Botones::Aceptar);
-}
+void Mensaje(const QString& texto) { MuestraMensaje("Mapelio", texto.toStdString(), Icono::Ninguno, Botones::Aceptar); }

@@ -15,8 +15,7 @@ QString Nombre(char32_t c) {
 }
 }  // namespace
 
-TNomVars::TNomVars(QWidget* padre)
-    : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TNomVars::TNomVars(QWidget* padre) : QDialog(padre, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setObjectName(QStringLiteral("NomVars"));
   setWindowTitle(QStringLiteral("Nombre Variables"));
   setFixedSize(130, 250);
@@ -30,7 +29,7 @@ TNomVars::TNomVars(QWidget* padre)
   titulo->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
 
   static const char* const kNombresEtiquetas[8] = {"lblVa", "lblVb", "lblVc", "lblVd",
-                                                    "lblVe", "lblVf", "lblVg", "lblVh"};
+                                                   "lblVe", "lblVf", "lblVg", "lblVh"};
   for (int i = 0; i < 8; ++i) {
     const int y = 36 + 22 * i;
     auto* etiqueta = new QLabel(this);

@@ -17,7 +17,7 @@ class QPrinter;
 // A multi-line text field of fixed size: no word wrap, lines that do not fit
 // in the box are not printed.
 struct MemoInforme {
-  QRect caja;         // report pixels
+  QRect caja;  // report pixels
   QStringList Lines;
 };
 

@@ -22,7 +22,7 @@ struct PeticionDeArchivo {
   std::vector<FiltroDeArchivo> filtros;
   std::string extensionPorDefecto;  // without the dot; added when the user typed none
   std::string nombreInicial;
-  bool confirmarReemplazo = true;   // save dialogs ask before replacing an existing file
+  bool confirmarReemplazo = true;  // save dialogs ask before replacing an existing file
 };
 
 // Every modal box and dialog of both programs goes through one Dialogos object.

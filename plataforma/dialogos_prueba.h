@@ -22,12 +22,12 @@ class DialogosDePrueba : public Dialogos {
 
   struct Llamada {
     Tipo tipo = Tipo::Mensaje;
-    std::string titulo;   // caption of a box, or title of a file dialog
-    std::string texto;    // text of a box
+    std::string titulo;  // caption of a box, or title of a file dialog
+    std::string texto;   // text of a box
     Icono icono = Icono::Ninguno;
     Botones botones = Botones::Aceptar;
-    PeticionDeArchivo peticion;       // file dialogs
-    ::Color colorInicial = 0;         // colour chooser
+    PeticionDeArchivo peticion;  // file dialogs
+    ::Color colorInicial = 0;    // colour chooser
   };
 
   std::vector<Llamada> llamadas;

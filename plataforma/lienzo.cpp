@@ -58,13 +58,29 @@ bool Recorta(Tramo& t, int anchoOrigen, int altoOrigen, int anchoDestino, int al
   if (t.ancho < 0) t.ancho = anchoOrigen - t.sx;
   if (t.alto < 0) t.alto = altoOrigen - t.sy;
   // Source outside its picture.
-  if (t.sx < 0) { t.x -= t.sx; t.ancho += t.sx; t.sx = 0; }
-  if (t.sy < 0) { t.y -= t.sy; t.alto += t.sy; t.sy = 0; }
+  if (t.sx < 0) {
+    t.x -= t.sx;
+    t.ancho += t.sx;
+    t.sx = 0;
+  }
+  if (t.sy < 0) {
+    t.y -= t.sy;
+    t.alto += t.sy;
+    t.sy = 0;
+  }
   t.ancho = std::min(t.ancho, anchoOrigen - t.sx);
   t.alto = std::min(t.alto, altoOrigen - t.sy);
   // Destination outside its picture.
-  if (t.x < 0) { t.sx -= t.x; t.ancho += t.x; t.x = 0; }
-  if (t.y < 0) { t.sy -= t.y; t.alto += t.y; t.y = 0; }
+  if (t.x < 0) {
+    t.sx -= t.x;
+    t.ancho += t.x;
+    t.x = 0;
+  }
+  if (t.y < 0) {
+    t.sy -= t.y;
+    t.alto += t.y;
+    t.y = 0;
+  }
   t.ancho = std::min(t.ancho, anchoDestino - t.x);
   t.alto = std::min(t.alto, altoDestino - t.y);
   return t.ancho > 0 && t.alto > 0;
@@ -72,8 +88,7 @@ bool Recorta(Tramo& t, int anchoOrigen, int altoOrigen, int anchoDestino, int al
 
 enum class Operacion { Copia, And, Or };
 
-void CopiaCon(Operacion op, Imagen& destino, int x, int y, const Imagen& origen, int sx, int sy, int ancho,
-              int alto) {
+void CopiaCon(Operacion op, Imagen& destino, int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto) {
   if (destino.EsNula() || origen.EsNula()) return;
   // A shallow copy keeps the source's pixels alive and unchanged even when the
   // source is the destination itself (the first write below then detaches).
@@ -86,9 +101,7 @@ void CopiaCon(Operacion op, Imagen& destino, int x, int y, const Imagen& origen,
     const auto* s = reinterpret_cast<const QRgb*>(fuente.constScanLine(t.sy + fila)) + t.sx;
     auto* d = reinterpret_cast<QRgb*>(dst.scanLine(t.y + fila)) + t.x;
     switch (op) {
-      case Operacion::Copia:
-        std::memmove(d, s, static_cast<std::size_t>(t.ancho) * sizeof(QRgb));
-        break;
+      case Operacion::Copia: std::memmove(d, s, static_cast<std::size_t>(t.ancho) * sizeof(QRgb)); break;
       case Operacion::And:
         for (int i = 0; i < t.ancho; ++i) d[i] &= s[i];
         break;

@@ -71,12 +71,12 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   Imagen auxiliar_;
   std::function<void(const QString&)> alMoverRaton_;
 
-  Punto offset;                           // table point of the window's top-left pixel
-  Tablero* tableroEnMovimiento = nullptr; // board being dragged
-  Punto delta;                            // grab point relative to the dragged board's corner
-  bool bConmutado = false;                // the current press toggled a switch or the supply
-  bool bPulsado = false;                  // a push-button is held down
-  int iTablero = 0;                       // held push-button's list position, or a found port's board
-  int xCentro = 0, yCentro = 0;           // centre of the port last found
-  int wPantalla = 2000, hPantalla = 1500; // canvas size
+  Punto offset;                            // table point of the window's top-left pixel
+  Tablero* tableroEnMovimiento = nullptr;  // board being dragged
+  Punto delta;                             // grab point relative to the dragged board's corner
+  bool bConmutado = false;                 // the current press toggled a switch or the supply
+  bool bPulsado = false;                   // a push-button is held down
+  int iTablero = 0;                        // held push-button's list position, or a found port's board
+  int xCentro = 0, yCentro = 0;            // centre of the port last found
+  int wPantalla = 2000, hPantalla = 1500;  // canvas size
 };

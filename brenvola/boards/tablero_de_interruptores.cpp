@@ -30,13 +30,9 @@ Punto TableroDeInterruptores::CentroDePuerto(int i) {
   return {56 + 19 * (i / 3), 11 + 13 * (i % 3)};
 }
 
-bool TableroDeInterruptores::Alimentado() const {
-  return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]);
-}
+bool TableroDeInterruptores::Alimentado() const { return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]); }
 
-void TableroDeInterruptores::ExcitaColumna(int c, char nivel) {
-  ExcitaTira(puertos[3 * c], nivel);
-}
+void TableroDeInterruptores::ExcitaColumna(int c, char nivel) { ExcitaTira(puertos[3 * c], nivel); }
 
 Puerto* TableroDeInterruptores::PuertoEn(int x, int y) {
   const int a = x - esquinaX, b = y - esquinaY, e = a - 52, g = b - 7;
@@ -95,6 +91,6 @@ void TableroDeInterruptores::Dibuja(Lienzo& lienzo, Lienzo&) {
   if (!imagenDeEntrada) return;
   for (int i = 0; i < numeroDeEntradas; ++i)
     if (estadosDeEntradas[i] != 0)
-      lienzo.Copia(esquinaX + posicionesDeEntradas[i].x, esquinaY + posicionesDeEntradas[i].y, *imagenDeEntrada, 0,
-                   0, anchoDeEntrada, altoDeEntrada);
+      lienzo.Copia(esquinaX + posicionesDeEntradas[i].x, esquinaY + posicionesDeEntradas[i].y, *imagenDeEntrada, 0, 0,
+                   anchoDeEntrada, altoDeEntrada);
 }

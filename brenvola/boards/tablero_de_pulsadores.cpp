@@ -30,13 +30,9 @@ Punto TableroDePulsadores::CentroDePuerto(int i) {
   return {56 + 19 * (i / 3), 11 + 13 * (i % 3)};
 }
 
-bool TableroDePulsadores::Alimentado() const {
-  return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]);
-}
+bool TableroDePulsadores::Alimentado() const { return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]); }
 
-void TableroDePulsadores::ExcitaColumna(int c, char nivel) {
-  ExcitaTira(puertos[3 * c], nivel);
-}
+void TableroDePulsadores::ExcitaColumna(int c, char nivel) { ExcitaTira(puertos[3 * c], nivel); }
 
 Puerto* TableroDePulsadores::PuertoEn(int x, int y) {
   const int a = x - esquinaX, b = y - esquinaY;
@@ -95,6 +91,6 @@ void TableroDePulsadores::Dibuja(Lienzo& lienzo, Lienzo&) {
   if (!imagenDeEntrada) return;
   for (int i = 0; i < numeroDeEntradas; ++i)
     if (estadosDeEntradas[i] != 0)
-      lienzo.Copia(esquinaX + posicionesDeEntradas[i].x, esquinaY + posicionesDeEntradas[i].y, *imagenDeEntrada, 0,
-                   0, anchoDeEntrada, altoDeEntrada);
+      lienzo.Copia(esquinaX + posicionesDeEntradas[i].x, esquinaY + posicionesDeEntradas[i].y, *imagenDeEntrada, 0, 0,
+                   anchoDeEntrada, altoDeEntrada);
 }

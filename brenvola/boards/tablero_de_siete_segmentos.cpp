@@ -74,7 +74,8 @@ void TableroDeSieteSegmentos::Dibuja(Lienzo& lienzo, Lienzo&) {
   const Color pincelAnterior = lienzo.ColorDePincel();
   lienzo.Pincel(pincelRojo);
   for (int i = 0; i < numeroDeSalidas; ++i)
-    if (EstadoDeLed(i)) lienzo.RellenaHastaNegro(esquinaX + posicionesDeSalidas[i].x, esquinaY + posicionesDeSalidas[i].y);
+    if (EstadoDeLed(i))
+      lienzo.RellenaHastaNegro(esquinaX + posicionesDeSalidas[i].x, esquinaY + posicionesDeSalidas[i].y);
   if (habiaPincel)
     lienzo.Pincel(pincelAnterior);
   else

@@ -26,13 +26,9 @@ Punto TableroDeTemporizadores::CentroDePuerto(int i) {
   return {59 + 38 * (i / 3), 11 + 13 * (i % 3)};
 }
 
-bool TableroDeTemporizadores::Alimentado() const {
-  return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]);
-}
+bool TableroDeTemporizadores::Alimentado() const { return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]); }
 
-void TableroDeTemporizadores::ExcitaColumna(int c, char nivel) {
-  ExcitaTira(puertos[3 * c], nivel);
-}
+void TableroDeTemporizadores::ExcitaColumna(int c, char nivel) { ExcitaTira(puertos[3 * c], nivel); }
 
 void TableroDeTemporizadores::Conmuta() {
   if (!Alimentado()) {

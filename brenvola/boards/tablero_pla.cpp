@@ -8,8 +8,8 @@ namespace {
 constexpr Color kNegro = Rgb(0, 0, 0);
 constexpr Color kBlanco = Rgb(255, 255, 255);
 constexpr int kFilas = 8;
-constexpr int kLineas = 8;    // literal lines A, not A, B, not B, ...
-constexpr int kColumnas = 12; // literal lines then the outputs W..Z
+constexpr int kLineas = 8;     // literal lines A, not A, B, not B, ...
+constexpr int kColumnas = 12;  // literal lines then the outputs W..Z
 
 Punto PosicionDeInterruptor(int k) { return {37 + 50 * k, 500}; }
 Punto PosicionDeLed(int k) { return {335 + 50 * k, 510}; }

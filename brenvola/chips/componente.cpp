@@ -9,10 +9,27 @@
 #include "plataforma/lienzo.h"
 
 Componente::Componente()
-    : imagen(nullptr), mascara(nullptr), ancho(0), alto(0), numeroDeProtoboard(0), numeroDePines(0),
-      numeroDeEstados(0), agarre{}, codigo(0), moviendo(false), insertado(false), etiqueta(false), ubicacion{},
-      desplazamiento{}, centroDeCasilla{}, circuito(nullptr), casillas{}, estadosDePines{}, tiposDePines{},
-      hayCambio(false), nivelesDeFuncion{} {}
+    : imagen(nullptr),
+      mascara(nullptr),
+      ancho(0),
+      alto(0),
+      numeroDeProtoboard(0),
+      numeroDePines(0),
+      numeroDeEstados(0),
+      agarre{},
+      codigo(0),
+      moviendo(false),
+      insertado(false),
+      etiqueta(false),
+      ubicacion{},
+      desplazamiento{},
+      centroDeCasilla{},
+      circuito(nullptr),
+      casillas{},
+      estadosDePines{},
+      tiposDePines{},
+      hayCambio(false),
+      nivelesDeFuncion{} {}
 
 void Componente::Circuito(const CircuitoElectronico* modelo) {
   if (modelo == nullptr) return;

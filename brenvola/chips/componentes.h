@@ -6,11 +6,11 @@
 
 // One entry of the chip catalogue, the table the chip menu is built from.
 struct EntradaDeCatalogo {
-  int codigo;               // catalogue code, also the menu command identifier
-  const char* ruta[4];      // submenus from the top, nullptr after the last
-  const char* texto;        // menu text
-  const char* modelo;       // name of the model class
-  int pines;                // pin count
+  int codigo;           // catalogue code, also the menu command identifier
+  const char* ruta[4];  // submenus from the top, nullptr after the last
+  const char* texto;    // menu text
+  const char* modelo;   // name of the model class
+  int pines;            // pin count
 };
 
 // The 88 catalogue entries, in menu order.

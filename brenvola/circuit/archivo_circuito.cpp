@@ -98,9 +98,8 @@ class Lector {
 bool TipoConocido(int tipo) { return (tipo >= kProtoboard && tipo <= kSieteSegmentos) || tipo == kPLA; }
 
 bool LeeTablero(Lector& l, RegistroDeTablero& r) {
-  return l.Entero(r.tipo) && TipoConocido(r.tipo) && l.Entero(r.x) && l.Entero(r.y) &&
-         l.Entero(r.anchura, 0) && l.Entero(r.altura, 0) && l.Entero(r.nodoBase, INT32_MIN, INT32_MAX) &&
-         l.Entero(r.identificador, 0);
+  return l.Entero(r.tipo) && TipoConocido(r.tipo) && l.Entero(r.x) && l.Entero(r.y) && l.Entero(r.anchura, 0) &&
+         l.Entero(r.altura, 0) && l.Entero(r.nodoBase, INT32_MIN, INT32_MAX) && l.Entero(r.identificador, 0);
 }
 
 bool LeeCable(Lector& l, Cable& c) {
@@ -149,8 +148,8 @@ void Aviso(const char* titulo, const char* texto) { MuestraMensaje(titulo, texto
 
 std::ostream& operator<<(std::ostream& os, const Tablero& t) {
   // The board's own base node is not public on every kind; NodoBase() reads it.
-  return os << ' ' << t.Tipo() << ' ' << t.EsquinaX() << ' ' << t.EsquinaY() << ' ' << t.Anchura() << ' '
-            << t.Altura() << ' ' << t.NodoBase() << ' ' << t.Identificador();
+  return os << ' ' << t.Tipo() << ' ' << t.EsquinaX() << ' ' << t.EsquinaY() << ' ' << t.Anchura() << ' ' << t.Altura()
+            << ' ' << t.NodoBase() << ' ' << t.Identificador();
 }
 
 std::ostream& operator<<(std::ostream& os, const Cable& c) {
@@ -160,10 +159,9 @@ std::ostream& operator<<(std::ostream& os, const Cable& c) {
 }
 
 std::ostream& operator<<(std::ostream& os, const Componente& c) {
-  return os << ' ' << c.Codigo() << ' ' << (c.Etiqueta() ? 1 : 0) << ' ' << c.NumeroDePines() << ' '
-            << c.Ubicacion().x << ' ' << c.Ubicacion().y << ' ' << c.Desplazamiento().x << ' '
-            << c.Desplazamiento().y << ' ' << c.CentroDeCasilla().x << ' ' << c.CentroDeCasilla().y << ' '
-            << c.NumeroDeProtoboard();
+  return os << ' ' << c.Codigo() << ' ' << (c.Etiqueta() ? 1 : 0) << ' ' << c.NumeroDePines() << ' ' << c.Ubicacion().x
+            << ' ' << c.Ubicacion().y << ' ' << c.Desplazamiento().x << ' ' << c.Desplazamiento().y << ' '
+            << c.CentroDeCasilla().x << ' ' << c.CentroDeCasilla().y << ' ' << c.NumeroDeProtoboard();
 }
 
 ResultadoDeLectura LeeCircuito(const std::string& texto, CircuitoLeido& circuito) {
@@ -252,8 +250,8 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
     mesa.B = PuertoBajo(c.P(5));
     // Only two free ports that may be joined are connected: a hand-edited
     // file must not close a loop or leave a one-sided connection.
-    if (mesa.A != nullptr && mesa.B != nullptr && mesa.A != mesa.B && mesa.A->EstaLibre() &&
-        mesa.B->EstaLibre() && PuedeConectarPuertos())
+    if (mesa.A != nullptr && mesa.B != nullptr && mesa.A != mesa.B && mesa.A->EstaLibre() && mesa.B->EstaLibre() &&
+        PuedeConectarPuertos())
       ConectaPuertos();
     mesa.cables.lista.push_back(c);
   }
@@ -276,8 +274,7 @@ bool EscribeArchivoSeguro(const std::string& ruta, const std::string& contenido)
   if (destino.filename().empty()) return false;
   const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
   std::random_device azar;
-  const fs::path temporal =
-      carpeta / (destino.filename().string() + ".tmp" + std::to_string(azar() % 1000000u));
+  const fs::path temporal = carpeta / (destino.filename().string() + ".tmp" + std::to_string(azar() % 1000000u));
   {
     std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
     if (!f) return false;
@@ -327,8 +324,7 @@ bool RecuperaCircuito(Ventana* ventana) {
   }
 
   CircuitoLeido circuito;
-  const ResultadoDeLectura r =
-      tamano <= kTamanoMaximo ? LeeCircuito(texto, circuito) : ResultadoDeLectura::Danado;
+  const ResultadoDeLectura r = tamano <= kTamanoMaximo ? LeeCircuito(texto, circuito) : ResultadoDeLectura::Danado;
   if (r == ResultadoDeLectura::VersionIncorrecta) {
     Aviso(kTituloVersion, kErrorVersion);
     return false;

@@ -149,8 +149,7 @@ void InicializaMesa() {
   mesa.tablero.push_back(std::move(fuente));
   AsignaImagenes(*mesa.fuentedc);
   EncuentraUbicacion();
-  mesa.fuentedc->Define(10, 175, mesa.fuentedc->Anchura(), mesa.fuentedc->Altura(), mesa.nodoBase,
-                        mesa.nIdentificador);
+  mesa.fuentedc->Define(10, 175, mesa.fuentedc->Anchura(), mesa.fuentedc->Altura(), mesa.nodoBase, mesa.nIdentificador);
   mesa.nodoBase += NodosReservados(kFuenteDC);
 
   auto reloj = std::make_unique<TableroDeTemporizadores>();

@@ -23,10 +23,10 @@ struct Mesa {
   int x = 0, y = 0;             // placement point; the window's last mouse point
   Puerto* A = nullptr;          // ends of the wire being laid or removed
   Puerto* B = nullptr;
-  Puerto* pCasilla = nullptr;             // hole under a chip's reference pin
-  Tablero* tableroProtoboard = nullptr;   // breadboard holding pCasilla
+  Puerto* pCasilla = nullptr;                                // hole under a chip's reference pin
+  Tablero* tableroProtoboard = nullptr;                      // breadboard holding pCasilla
   std::unique_ptr<Puerto> pin = std::make_unique<Puerto>();  // every plugged chip pin
-  bool bON = false;                       // the module is switched on
+  bool bON = false;                                          // the module is switched on
 };
 
 extern Mesa mesa;

@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr int kPaso = 13;          // hole pitch
-constexpr int kSensible = 8;       // last offset of a hole's sensitive square in its cell
-constexpr int kCentro = 4;         // offset of a hole's centre in its cell
+constexpr int kPaso = 13;     // hole pitch
+constexpr int kSensible = 8;  // last offset of a hole's sensitive square in its cell
+constexpr int kCentro = 4;    // offset of a hole's centre in its cell
 
 // One block of holes: the left/top edge of its first cell, its size and the
 // index of its first port; ports run down a column (terminal blocks) or along
@@ -21,10 +21,10 @@ struct Bloque {
 };
 
 constexpr Bloque kBloques[] = {
-    {23, 62, 64, 5, 0, true},     // rows A..E
-    {23, 153, 64, 5, 320, true},  // rows F..J
-    {49, 10, 60, 2, 640, false},  // upper rails
-    {49, 244, 60, 2, 760, false}, // lower rails
+    {23, 62, 64, 5, 0, true},      // rows A..E
+    {23, 153, 64, 5, 320, true},   // rows F..J
+    {49, 10, 60, 2, 640, false},   // upper rails
+    {49, 244, 60, 2, 760, false},  // lower rails
 };
 
 const Bloque& BloqueDe(int i) {

@@ -5,7 +5,14 @@
 #include "brenvola/circuit/mesa.h"
 
 Puerto::Puerto()
-    : nodo(0), numeroDeSiguientes(0), numeroDeAnteriores(0), indice(0), otroPuerto(nullptr), estado('Z'), tipoOriginal('F'), tipo('F') {}
+    : nodo(0),
+      numeroDeSiguientes(0),
+      numeroDeAnteriores(0),
+      indice(0),
+      otroPuerto(nullptr),
+      estado('Z'),
+      tipoOriginal('F'),
+      tipo('F') {}
 
 Puerto::~Puerto() = default;
 

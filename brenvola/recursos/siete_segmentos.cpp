@@ -33,13 +33,13 @@ void Digito(Trazos& t, int dx) {
   // Grey frame around a black field.
   t.Relleno(dx + 39, 3, dx + 127, 101, kNegro);
   t.Marco(dx + 39, 3, dx + 127, 101, kGris);
-  BarraHorizontal(t, dx + 64, dx + 96, 13);  // a
-  BarraVertical(t, dx + 100, 17, 46);        // b
-  BarraVertical(t, dx + 100, 54, 86);        // c
-  BarraHorizontal(t, dx + 64, dx + 96, 90);  // d
-  BarraVertical(t, dx + 60, 54, 86);         // e
-  BarraVertical(t, dx + 60, 17, 46);         // f
-  BarraHorizontal(t, dx + 64, dx + 96, 50);  // g
+  BarraHorizontal(t, dx + 64, dx + 96, 13);            // a
+  BarraVertical(t, dx + 100, 17, 46);                  // b
+  BarraVertical(t, dx + 100, 54, 86);                  // c
+  BarraHorizontal(t, dx + 64, dx + 96, 90);            // d
+  BarraVertical(t, dx + 60, 54, 86);                   // e
+  BarraVertical(t, dx + 60, 17, 46);                   // f
+  BarraHorizontal(t, dx + 64, dx + 96, 50);            // g
   t.ElipseRellena(dx + 107, 87, dx + 113, 93, kGris);  // decimal point
 }
 

@@ -122,7 +122,7 @@ Imagen DibujaTableroLeds() {
   t.Linea(11, 6, 11, 15, kGris);
   for (int k = 0; k <= 5; ++k) t.Linea(6 + k, 16 + k, 16 - k, 16 + k, kGris);  // triangle pointing down
   t.Linea(6, 22, 16, 22, kGris);                                               // bar
-  t.Linea(17, 17, 20, 14, kGris);                                               // light arrows
+  t.Linea(17, 17, 20, 14, kGris);                                              // light arrows
   t.Linea(19, 20, 22, 17, kGris);
   t.Linea(11, 23, 11, 31, kGris);
   t.Agujero(7, 33);

@@ -19,8 +19,8 @@ class Cable {
   bool Contiene(int tablero) const { return tableroA == tablero || tableroB == tablero; }
   bool PasaPor(int x, int y);
   void Modifica(int x, int y);
-  void ModificaCable(int& x0, int& y0, int& x1, int& y1, int& x2, int& y2, int& x3, int& y3, int& x4, int& y4,
-                     int& x5, int& y5);
+  void ModificaCable(int& x0, int& y0, int& x1, int& y1, int& x2, int& y2, int& x3, int& y3, int& x4, int& y4, int& x5,
+                     int& y5);
   void Redondea(Lienzo& lienzo, int& ax, int& ay, int& bx, int& by, int& cx, int& cy);
   void Dibuja(Lienzo& lienzo);
   void Color(const ::Color& c) { color = c; }
@@ -38,7 +38,10 @@ class Cable {
   int AnchuraDeCable() const { return anchura; }
   int TableroA() const { return tableroA; }
   int TableroB() const { return tableroB; }
-  void Tableros(int a, int b) { tableroA = a; tableroB = b; }
+  void Tableros(int a, int b) {
+    tableroA = a;
+    tableroB = b;
+  }
   bool VerticalPrimero() const { return verticalPrimero; }
   bool Sencillo() const { return sencillo; }
   bool Tramo1Vertical() const { return tramo1Vertical; }

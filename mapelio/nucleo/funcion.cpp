@@ -12,9 +12,7 @@ bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 // Decodes the first UTF-8 character of s (invalid bytes read as themselves, Latin-1 style).
 char32_t PrimerCaracter(std::string_view s) {
   auto b0 = static_cast<unsigned char>(s[0]);
-  auto sigue = [&](std::size_t i) {
-    return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80;
-  };
+  auto sigue = [&](std::size_t i) { return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
   auto bits = [&](std::size_t i) { return static_cast<char32_t>(s[i] & 0x3F); };
   if (b0 < 0x80) return b0;
   if ((b0 & 0xE0) == 0xC0 && sigue(1)) return (static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1);
@@ -120,8 +118,7 @@ std::string Funcion::CabeceraFilaMapa(int r) const {
 }
 
 std::string Funcion::CabeceraColumnaMapa(int c) const {
-  return IntToBinStr(static_cast<std::int32_t>(BinToGray(static_cast<std::uint32_t>(c))),
-                     VariablesColumna());
+  return IntToBinStr(static_cast<std::int32_t>(BinToGray(static_cast<std::uint32_t>(c))), VariablesColumna());
 }
 
 std::string Funcion::TextoMapa(int columna, int fila) const {

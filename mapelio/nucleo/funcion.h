@@ -13,7 +13,7 @@ using Entrada = char32_t;
 inline constexpr Entrada ENTRADA_INDEFINIDA = 0;  // not entered yet: shown empty
 inline constexpr Entrada ENTRADA_UNO = U'1';
 inline constexpr Entrada ENTRADA_CERO = U'0';
-inline constexpr Entrada ENTRADA_X = U'X';        // don't care
+inline constexpr Entrada ENTRADA_X = U'X';  // don't care
 
 inline constexpr int NUMVAR_MINIMO = 3;
 inline constexpr int NUMVAR_MAXIMO = 8;
@@ -65,7 +65,7 @@ class Funcion {
   void Borra();
 
   // --- map split ---
-  int VariablesFila() const { return numVar_ / 2; }              // R: the first R variables
+  int VariablesFila() const { return numVar_ / 2; }               // R: the first R variables
   int VariablesColumna() const { return numVar_ - numVar_ / 2; }  // C: the remaining ones
   int FilasMapa() const { return 1 << VariablesFila(); }          // data rows, 2^R
   int ColumnasMapa() const { return 1 << VariablesColumna(); }    // data columns, 2^C

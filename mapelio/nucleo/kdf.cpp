@@ -15,10 +15,10 @@ namespace {
 
 // Code points of the bytes 0x80..0x9F in Windows-1252; the five unassigned bytes keep their
 // own value, as the system's conversion does.
-constexpr std::array<char32_t, 32> kAltos = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                             0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                             0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                             0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t DeCp1252(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kAltos[b - 0x80];
@@ -40,8 +40,10 @@ std::u32string DecodificaUtf8(std::string_view s) {
       bool bien = i + largo <= s.size();
       for (std::size_t k = 1; bien && k < largo; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80) bien = false;
-        else c = (c << 6) | (b & 0x3F);
+        if ((b & 0xC0) != 0x80)
+          bien = false;
+        else
+          c = (c << 6) | (b & 0x3F);
       }
       if (!bien) {
         largo = 1;
@@ -207,8 +209,7 @@ bool LeeArchivoKDF(const std::string& ruta, CamposKDF& campos) {
   return true;
 }
 
-bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla,
-                  std::string_view crc) {
+bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla, std::string_view crc) {
   long long n = 0;
   if (!LeeEntero(DecodificaUtf8(numVar), n)) n = 0;
   if (n < NUMVAR_MINIMO || n > NUMVAR_MAXIMO) return false;

@@ -34,8 +34,7 @@ bool LeeArchivoKDF(const std::string& ruta, CamposKDF& campos);
 
 // Checks the field texts (UTF-8): variable count 3..8, eight names, table length 2 * 2^n and
 // the checksum.
-bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla,
-                  std::string_view crc);
+bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla, std::string_view crc);
 
 // When the fields are valid, replaces the function with them (count, names, entries with "_"
 // read as "0") and returns true; otherwise returns false and leaves `f` untouched.

@@ -74,11 +74,11 @@ FuenteAzar FuenteAzarDelReloj() {
   return [](int limite) {
     if (limite <= 1) return 0;
     // Seeded afresh from the clock for every draw; rejection keeps the draw exactly uniform.
-    std::uint64_t estado = static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    std::uint64_t estado =
+        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const auto n = static_cast<std::uint64_t>(limite);
-    const std::uint64_t tope = std::numeric_limits<std::uint64_t>::max() -
-                               std::numeric_limits<std::uint64_t>::max() % n;
+    const std::uint64_t tope =
+        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;
     std::uint64_t x;
     do {
       x = SplitMix64(estado);
@@ -96,17 +96,17 @@ namespace {
 struct Mascara {
   std::array<std::uint64_t, 4> w{};
   void Pon(int m) { w[static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1} << (m & 63); }
-  int Cuenta() const {
-    return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]);
-  }
+  int Cuenta() const { return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]); }
 };
 
 std::string TextoDeCubo(std::uint8_t guiones, std::uint8_t valor, int numVar) {
   std::string s(static_cast<std::size_t>(numVar), '0');
   for (int i = 0; i < numVar; ++i) {
     const int bit = numVar - 1 - i;
-    if ((guiones >> bit) & 1) s[static_cast<std::size_t>(i)] = '-';
-    else if ((valor >> bit) & 1) s[static_cast<std::size_t>(i)] = '1';
+    if ((guiones >> bit) & 1)
+      s[static_cast<std::size_t>(i)] = '-';
+    else if ((valor >> bit) & 1)
+      s[static_cast<std::size_t>(i)] = '1';
   }
   return s;
 }
@@ -160,7 +160,8 @@ void Minimizador::ConstruyePrimos(int numVar, const std::vector<Entrada>& tabla)
     const auto& nivel = cubos_[static_cast<std::size_t>(k)];
     auto& siguiente = cubos_[static_cast<std::size_t>(k + 1)];
     combinado[static_cast<std::size_t>(k)].assign(nivel.size(), false);
-    for (std::size_t i = 0; i < nivel.size(); ++i) posicion[clave(nivel[i].guiones, nivel[i].valor)] = static_cast<int>(i);
+    for (std::size_t i = 0; i < nivel.size(); ++i)
+      posicion[clave(nivel[i].guiones, nivel[i].valor)] = static_cast<int>(i);
     for (std::size_t i = 0; i < nivel.size(); ++i) {
       const Cubo c = nivel[i];
       socios.clear();
@@ -285,8 +286,8 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas) {
     const Trabajo& w = terminos[static_cast<std::size_t>(t)];
     const int p = puntuacionInicial[static_cast<std::size_t>(t)];
     const auto k = static_cast<std::size_t>(w.nivel);
-    bitsInicial[static_cast<std::size_t>(baseBits[k] + p * palabras[k] + w.indice / 64)] |=
-        std::uint64_t{1} << (w.indice % 64);
+    bitsInicial[static_cast<std::size_t>(baseBits[k] + p * palabras[k] + w.indice / 64)] |= std::uint64_t{1}
+                                                                                            << (w.indice % 64);
     ++cuentaInicial[static_cast<std::size_t>(baseCuenta[k] + p)];
     ++totalInicial[static_cast<std::size_t>(p)];
     maximoInicial = std::max(maximoInicial, p);

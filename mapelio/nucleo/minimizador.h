@@ -36,8 +36,8 @@ FuenteAzar FuenteAzarDelReloj();
 
 // A point of the function: an entry that is a one or a don't care.
 struct TPunto {
-  int Indice = 0;       // minterm number
-  int Valor = 0;        // 1 for a one; VALOR_INDIFERENTE for a don't care (or any other char)
+  int Indice = 0;         // minterm number
+  int Valor = 0;          // 1 for a one; VALOR_INDIFERENTE for a don't care (or any other char)
   bool Cubierto = false;  // read by Puntuacion; the search keeps its own coverage masks
 };
 inline constexpr int VALOR_INDIFERENTE = 2;

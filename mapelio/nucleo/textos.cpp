@@ -66,8 +66,10 @@ class Renglones {
 std::vector<std::string> LineasDeMinterms(const Funcion& f, Entrada buscada) {
   Renglones r("( ");
   for (int m = 0; m < f.Minterms(); ++m) {
-    if (f.Tabla(m) == buscada) r.Agrega(std::to_string(m) + ",");
-    else r.Comprueba();
+    if (f.Tabla(m) == buscada)
+      r.Agrega(std::to_string(m) + ",");
+    else
+      r.Comprueba();
   }
   return r.Cierra(true, " )");
 }
@@ -108,8 +110,10 @@ std::string TextoTermino(std::string_view termino, const Funcion& f) {
 RamasSoluciones ConstruyeRamas(const Funcion& f, const std::vector<std::string>& solucion) {
   RamasSoluciones r;
   for (int m = 0; m < f.Minterms(); ++m) {
-    if (f.Tabla(m) == ENTRADA_UNO) r.sop.push_back(TextoMinterm(m, f));
-    else if (f.Tabla(m) == ENTRADA_CERO) r.pos.push_back(TextoMaxterm(m, f));
+    if (f.Tabla(m) == ENTRADA_UNO)
+      r.sop.push_back(TextoMinterm(m, f));
+    else if (f.Tabla(m) == ENTRADA_CERO)
+      r.pos.push_back(TextoMaxterm(m, f));
   }
   for (const auto& t : solucion) r.karnaugh.push_back(TextoTermino(t, f));
   return r;
@@ -125,13 +129,18 @@ std::string Mayusculas(std::string_view texto) {
     } else if (c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC3) {
       // U+00E0..U+00FE (except the division sign U+00F7) map 0x20 lower.
       const auto b = static_cast<unsigned char>(c[1]);
-      if (b >= 0xA0 && b <= 0xBE && b != 0xB7) r += CaracterUtf8(0xC0 + (b - 0xA0));
-      else if (b == 0xBF) r += CaracterUtf8(0x178);  // ÿ
-      else r += c;
+      if (b >= 0xA0 && b <= 0xBE && b != 0xB7)
+        r += CaracterUtf8(0xC0 + (b - 0xA0));
+      else if (b == 0xBF)
+        r += CaracterUtf8(0x178);  // ÿ
+      else
+        r += c;
     } else if (c.size() == 2 && static_cast<unsigned char>(c[0]) == 0xC5) {
       const auto b = static_cast<unsigned char>(c[1]);
-      if (b == 0xA1 || b == 0x93 || b == 0xBE) r += CaracterUtf8(0x140 + (b - 0x80) - 1);  // š œ ž
-      else r += c;
+      if (b == 0xA1 || b == 0x93 || b == 0xBE)
+        r += CaracterUtf8(0x140 + (b - 0x80) - 1);  // š œ ž
+      else
+        r += c;
     } else {
       r += c;
     }

@@ -171,8 +171,9 @@ TEST_F(Archivo, LaPrimeraPalabraNoSeMiraYElRelojVisibleSeMuestra) {
 }
 
 TEST_F(Archivo, ElSiguienteTableroTomaElMayorIdentificadorMasUno) {
-  ASSERT_TRUE(Abre("Version 0.9.7\n4\n 4 10 175 77 128 0 1\n 5 80 400 206 81 2 2\n"
-                   " 0 200 100 877 276 8 7\n 3 300 500 203 58 140 4\n 0\n0\n0\n"));
+  ASSERT_TRUE(
+      Abre("Version 0.9.7\n4\n 4 10 175 77 128 0 1\n 5 80 400 206 81 2 2\n"
+           " 0 200 100 877 276 8 7\n 3 300 500 203 58 140 4\n 0\n0\n0\n"));
   ASSERT_EQ(mesa.tablero.size(), 4u);
   // Boards are numbered afresh in file order, whatever base node the file says.
   EXPECT_EQ(mesa.tablero[2]->NodoBase(), 8);
@@ -226,7 +227,8 @@ TEST_F(Archivo, UnArchivoDanadoSeRechazaYSeConservaElCircuito) {
 }
 
 TEST_F(Archivo, LosMarcadoresDelCableNoImportan) {
-  const std::string base = "Version 0.9.7\n3\n 4 10 175 77 128 0 1\n 5 80 400 206 81 2 2\n 0 200 100 877 276 8 3\n 0\n1\n";
+  const std::string base =
+      "Version 0.9.7\n3\n 4 10 175 77 128 0 1\n 5 80 400 206 81 2 2\n 0 200 100 877 276 8 3\n 0\n1\n";
   // Supply positive terminal to the breadboard's upper rail, with odd placeholders.
   Tablero& fuente = *mesa.fuentedc;
   const Punto a = Centro(fuente, 0);
@@ -259,8 +261,8 @@ TEST_F(Archivo, LosCablesQueCerrarianUnBucleNoSeConectan) {
   // A fifth wire between two free holes of nets the first two already join.
   const Punto b1 = Centro(p, Arriba(0, 1)), b10 = Centro(p, Arriba(9, 1));
   std::ostringstream bucle;
-  bucle << " 0 5 " << b1.x << ' ' << b1.y << ' ' << b1.x << ' ' << b1.y << ' ' << b1.x << ' ' << b1.y << ' '
-        << b10.x << ' ' << b10.y << ' ' << b10.x << ' ' << b10.y << ' ' << b10.x << ' ' << b10.y << " 0 3 0 3";
+  bucle << " 0 5 " << b1.x << ' ' << b1.y << ' ' << b1.x << ' ' << b1.y << ' ' << b1.x << ' ' << b1.y << ' ' << b10.x
+        << ' ' << b10.y << ' ' << b10.x << ' ' << b10.y << ' ' << b10.x << ' ' << b10.y << " 0 3 0 3";
   lineas.insert(lineas.begin() + iCuenta + 3, {lineas[iCuenta + 1], lineas[iCuenta + 2], bucle.str()});
   std::string editado;
   for (const auto& l : lineas) editado += l + "\n";
@@ -285,8 +287,8 @@ TEST_F(Archivo, LosCablesQueCerrarianUnBucleNoSeConectan) {
 TEST_F(Archivo, IdaYVueltaConCablesYChips) {
   Protoboard& p = NuevaProtoboard(200, 100);
   Tablero& fuente = *mesa.fuentedc;
-  ASSERT_TRUE(Tiende(fuente, 0, p, RielSuperior(0, 0), {150, 30}));   // L
-  ASSERT_TRUE(Tiende(fuente, 4, p, RielSuperior(1, 59), {20, 40}));   // L the other way
+  ASSERT_TRUE(Tiende(fuente, 0, p, RielSuperior(0, 0), {150, 30}));  // L
+  ASSERT_TRUE(Tiende(fuente, 4, p, RielSuperior(1, 59), {20, 40}));  // L the other way
   const int inversor = Enchufa(7004, p, 3);
   ASSERT_GE(inversor, 0);
   Componente& chip = mesa.componentes[inversor];

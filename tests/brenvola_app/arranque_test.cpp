@@ -74,16 +74,18 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                            QStringLiteral("Circuitos TTL"), QStringLiteral("Tutoriales"),
                                            QStringLiteral("Ayuda")}));
   using E = std::vector<std::pair<QString, int>>;
-  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Circuitos"))),
-            (E{{"Nuevo", 101}, {"Recuperar...", 102}, {"Almacenar", 103}, {"Almacenar en...", 104}, {"-", 0},
-               {"Salir", 905}}));
-  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tableros"))),
-            (E{{"Protoboard (breadboard)", 4999},
-               {"Interruptores", 4998},
-               {"Pulsadores", 4997},
-               {"Leds", 4996},
-               {"Leds de siete segmentos", 4995},
-               {"Temporizador", 4994}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Circuitos"))), (E{{"Nuevo", 101},
+                                                                    {"Recuperar...", 102},
+                                                                    {"Almacenar", 103},
+                                                                    {"Almacenar en...", 104},
+                                                                    {"-", 0},
+                                                                    {"Salir", 905}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tableros"))), (E{{"Protoboard (breadboard)", 4999},
+                                                                  {"Interruptores", 4998},
+                                                                  {"Pulsadores", 4997},
+                                                                  {"Leds", 4996},
+                                                                  {"Leds de siete segmentos", 4995},
+                                                                  {"Temporizador", 4994}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tutoriales"))), (E{{"PLA de 4 x 8 x 4", 4992}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ayuda"))), (E{{"Contacto..", 300}}));
 }

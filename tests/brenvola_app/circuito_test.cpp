@@ -39,13 +39,13 @@ class CircuitoTest : public BancoTest {
     Tablero& f = *mesa.fuentedc;
     ASSERT_TRUE(Cablea(Terminal(f, 0), Hueco(*proto, RielSuperior(0, 0))));
     ASSERT_TRUE(Cablea(Terminal(f, 4), Hueco(*proto, RielSuperior(1, 0))));
-    ASSERT_TRUE(Cablea(Hueco(*proto, Arriba(kColumna, 0)), Hueco(*proto, RielSuperior(0, 10))));      // pin 14
+    ASSERT_TRUE(Cablea(Hueco(*proto, Arriba(kColumna, 0)), Hueco(*proto, RielSuperior(0, 10))));     // pin 14
     ASSERT_TRUE(Cablea(Hueco(*proto, Abajo(kColumna + 6, 4)), Hueco(*proto, RielSuperior(1, 56))));  // pin 7
     ASSERT_TRUE(Cablea(Terminal(*llaves, TableroDeInterruptores::kPuertoVcc), Hueco(*proto, RielSuperior(0, 1))));
     ASSERT_TRUE(Cablea(Terminal(*llaves, TableroDeInterruptores::kPuertoGnd), Hueco(*proto, RielSuperior(1, 2))));
-    ASSERT_TRUE(Cablea(Terminal(*llaves, 0), Hueco(*proto, Abajo(kColumna, 4))));        // pin 1
-    ASSERT_TRUE(Cablea(Terminal(*llaves, 3), Hueco(*proto, Abajo(kColumna + 1, 3))));    // pin 2
-    ASSERT_TRUE(Cablea(Hueco(*proto, Abajo(kColumna + 2, 2)), Terminal(*leds, 0)));      // pin 3
+    ASSERT_TRUE(Cablea(Terminal(*llaves, 0), Hueco(*proto, Abajo(kColumna, 4))));      // pin 1
+    ASSERT_TRUE(Cablea(Terminal(*llaves, 3), Hueco(*proto, Abajo(kColumna + 1, 3))));  // pin 2
+    ASSERT_TRUE(Cablea(Hueco(*proto, Abajo(kColumna + 2, 2)), Terminal(*leds, 0)));    // pin 3
     ASSERT_TRUE(Cablea(Terminal(*leds, TableroDeLeds::kPuertoTierra), Hueco(*proto, RielSuperior(1, 50))));
   }
 
@@ -211,7 +211,8 @@ TEST_F(CircuitoTest, DraggingTheBreadboardCarriesItsChipAndWireEnds) {
   // A wire between two holes of the breadboard moves whole.
   for (size_t i = 0; i < antes.size(); ++i)
     if (antes[i].TableroA() == id && antes[i].TableroB() == id) {
-      for (int p = 0; p < 6; ++p) EXPECT_EQ(mesa.cables.lista[i].P(p), (Punto{antes[i].P(p).x + 20, antes[i].P(p).y + 30}));
+      for (int p = 0; p < 6; ++p)
+        EXPECT_EQ(mesa.cables.lista[i].P(p), (Punto{antes[i].P(p).x + 20, antes[i].P(p).y + 30}));
     }
   // And the circuit still works.
   Clic(InterruptorDeFuente());

@@ -15,8 +15,8 @@ using GestosTest = BancoTest;
 
 TEST_F(GestosTest, StatusBarShowsTheTablePointAfterScrolling) {
   // QTest reads the point (0, 0) as "the middle", so this move is sent by hand.
-  QMouseEvent esquina(QEvent::MouseMove, QPointF(0, 0), Vista()->mapToGlobal(QPointF(0, 0)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+  QMouseEvent esquina(QEvent::MouseMove, QPointF(0, 0), Vista()->mapToGlobal(QPointF(0, 0)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
   QApplication::sendEvent(Vista(), &esquina);
   EXPECT_EQ(ventana->TextoDeEstado(3), QStringLiteral("(0, 0)"));
   for (int i = 0; i < 5; ++i) Mesa().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -101,7 +101,8 @@ TEST_F(GestosTest, PaintingShowsTheVisiblePartOfTheTable) {
   Mesa().horizontalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   Vista()->repaint();
   const QImage movida = Vista()->grab().toImage();
-  EXPECT_EQ(movida.pixel(leds.EsquinaX() - 15, leds.EsquinaY() + 5), lienzo.pixel(leds.EsquinaX() + 5, leds.EsquinaY() + 5));
+  EXPECT_EQ(movida.pixel(leds.EsquinaX() - 15, leds.EsquinaY() + 5),
+            lienzo.pixel(leds.EsquinaX() + 5, leds.EsquinaY() + 5));
 }
 
 // Wires that are silently discarded.

@@ -71,7 +71,7 @@ TEST_F(OrdenesTest, NewOnAnUntouchedCircuitDoesNothing) {
 struct Confirmacion {
   const char* nombre;
   Respuesta respuesta;
-  bool daNombre;               // the save dialog gets a file name
+  bool daNombre;  // the save dialog gets a file name
   size_t tablerosDespues;
   std::vector<std::string> mensajes;
   bool esNuevo, modificado;
@@ -135,10 +135,10 @@ TEST_F(OrdenesTest, OpenAfterSavingThenCancellingKeepsTheCircuitModifiedAndNew) 
 TEST_F(OrdenesTest, SaveFailuresAreReported) {
   // Save as, cancelled.
   Orden(kOrdenAlmacenarEn);
-  EXPECT_EQ(TextosDeMensajes(),
-            (std::vector<std::string>{"El nuevo circuito no fue almacenado.", "Error en la grabación del nuevo circuito."}));
-  EXPECT_TRUE((Mensaje{"Información", "Error en la grabación del nuevo circuito.", Icono::Error} ==
-               dialogos.Mensajes()[1]));
+  EXPECT_EQ(TextosDeMensajes(), (std::vector<std::string>{"El nuevo circuito no fue almacenado.",
+                                                          "Error en la grabación del nuevo circuito."}));
+  EXPECT_TRUE(
+      (Mensaje{"Información", "Error en la grabación del nuevo circuito.", Icono::Error} == dialogos.Mensajes()[1]));
   EXPECT_TRUE(bEsNuevo);
   // Save of a named circuit that cannot be written.
   dialogos.llamadas.clear();
@@ -147,8 +147,8 @@ TEST_F(OrdenesTest, SaveFailuresAreReported) {
   szFile = "/no/existe/carpeta/c.txt";
   Orden(kOrdenAlmacenar);
   ASSERT_EQ(dialogos.Mensajes().size(), 2u);
-  EXPECT_TRUE((Mensaje{"Información", "Error en el almacenamiento del circuito.", Icono::Error} ==
-               dialogos.Mensajes()[1]));
+  EXPECT_TRUE(
+      (Mensaje{"Información", "Error en el almacenamiento del circuito.", Icono::Error} == dialogos.Mensajes()[1]));
   EXPECT_TRUE(bModificado);
   // The same failure inside the confirmation abandons New.
   dialogos.llamadas.clear();
@@ -173,8 +173,10 @@ TEST_F(OrdenesTest, SaveAsNamesTheWindowAndClearsTheFlags) {
 }
 
 TEST_F(OrdenesTest, BoardCommandsPlaceBoardsAndMarkTheCircuit) {
-  const std::pair<int, int> casos[] = {{kOrdenProtoboard, kProtoboard},       {kOrdenInterruptores, kInterruptores},
-                                       {kOrdenPulsadores, kPulsadores},       {kOrdenLeds, kLeds},
+  const std::pair<int, int> casos[] = {{kOrdenProtoboard, kProtoboard},
+                                       {kOrdenInterruptores, kInterruptores},
+                                       {kOrdenPulsadores, kPulsadores},
+                                       {kOrdenLeds, kLeds},
                                        {kOrdenSieteSegmentos, kSieteSegmentos}};
   int paso = 110;
   for (auto [orden, tipo] : casos) {

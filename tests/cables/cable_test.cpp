@@ -97,51 +97,80 @@ TEST_P(CableDesplaza, ReformaLaRuta) {
   EXPECT_EQ(Texto(RutaDe(c)), Texto(caso.despues)) << caso.nombre;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reglas, CableDesplaza,
-    ::testing::Values(
-        // rule 3: straight vertical, the old start becomes the bend
-        CasoDesplaza{"recta_vertical", {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}}, true,
-                     {20, 0}, {{{120, 100}, {120, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}}}},
-        CasoDesplaza{"recta_vertical_inclinada",
-                     {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}}, true, {20, 5},
-                     {{{120, 105}, {120, 105}, {100, 100}, {100, 100}, {100, 200}, {100, 200}}}},
-        // rule 3, still aligned: stays straight
-        CasoDesplaza{"recta_vertical_alineada",
-                     {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}}, true, {0, 10},
-                     {{{100, 110}, {100, 110}, {100, 110}, {100, 200}, {100, 200}, {100, 200}}}},
-        // rule 4: straight horizontal moved off the line: one slanted leg
-        CasoDesplaza{"recta_horizontal", {{{100, 100}, {100, 100}, {100, 100}, {200, 100}, {200, 100}, {200, 100}}},
-                     true, {0, 10}, {{{100, 110}, {100, 110}, {200, 100}, {200, 100}, {200, 100}, {200, 100}}}},
-        // rule 1: the bend slides with the end
-        CasoDesplaza{"ele_horizontal_primero",
-                     {{{100, 100}, {100, 100}, {160, 100}, {160, 100}, {160, 200}, {160, 200}}}, true, {0, 30},
-                     {{{100, 130}, {100, 130}, {160, 130}, {160, 130}, {160, 200}, {160, 200}}}},
-        // rule 2 seen from end B: the route is read backwards
-        CasoDesplaza{"ele_desde_b", {{{100, 100}, {100, 100}, {160, 100}, {160, 100}, {160, 200}, {160, 200}}}, false,
-                     {10, 0}, {{{100, 100}, {100, 100}, {170, 100}, {170, 100}, {170, 200}, {170, 200}}}},
-        // rule 5: three legs H-V-H, end A moves vertically: the first leg follows
-        CasoDesplaza{"tres_tramos_hvh", {{{100, 100}, {100, 100}, {150, 100}, {150, 200}, {200, 200}, {200, 200}}},
-                     true, {0, 20}, {{{100, 120}, {100, 120}, {150, 120}, {150, 200}, {200, 200}, {200, 200}}}},
-        // rule 5, end A lands level with end B: straight form
-        CasoDesplaza{"tres_tramos_hvh_alinea",
-                     {{{100, 100}, {100, 100}, {150, 100}, {150, 200}, {200, 200}, {200, 200}}}, true, {0, 100},
-                     {{{100, 200}, {100, 200}, {100, 200}, {200, 200}, {200, 200}, {200, 200}}}},
-        // rule 6: V-H-V, end A moves sideways
-        CasoDesplaza{"tres_tramos_vhv", {{{100, 100}, {100, 100}, {100, 150}, {200, 150}, {200, 200}, {200, 200}}},
-                     true, {30, 0}, {{{130, 100}, {130, 100}, {130, 150}, {200, 150}, {200, 200}, {200, 200}}}},
-        // rule 9 (first branch): Q0 lands in line with Q3: the copies read the old Q4 first
-        CasoDesplaza{"cinco_tramos_regla9",
-                     {{{100, 100}, {100, 100}, {100, 150}, {150, 150}, {150, 200}, {250, 200}}}, true, {50, 0},
-                     {{{150, 100}, {150, 100}, {150, 200}, {150, 200}, {250, 200}, {250, 200}}}},
-        // rule 7: five legs V-H-V-H-V, end A slides up to the level of Q1
-        CasoDesplaza{"cinco_tramos_regla7",
-                     {{{100, 100}, {100, 150}, {150, 150}, {150, 200}, {200, 200}, {200, 250}}}, true, {0, 50},
-                     {{{100, 150}, {100, 150}, {150, 150}, {150, 200}, {200, 200}, {200, 250}}}},
-        // rule 13: any other shape (a slanted route) is handled as rule 1
-        CasoDesplaza{"forma_libre", {{{100, 100}, {100, 100}, {150, 130}, {150, 130}, {200, 200}, {200, 200}}}, true,
-                     {10, 0}, {{{110, 100}, {110, 100}, {150, 100}, {150, 100}, {200, 200}, {200, 200}}}}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Reglas, CableDesplaza,
+                         ::testing::Values(
+                             // rule 3: straight vertical, the old start becomes the bend
+                             CasoDesplaza{"recta_vertical",
+                                          {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}},
+                                          true,
+                                          {20, 0},
+                                          {{{120, 100}, {120, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}}}},
+                             CasoDesplaza{"recta_vertical_inclinada",
+                                          {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}},
+                                          true,
+                                          {20, 5},
+                                          {{{120, 105}, {120, 105}, {100, 100}, {100, 100}, {100, 200}, {100, 200}}}},
+                             // rule 3, still aligned: stays straight
+                             CasoDesplaza{"recta_vertical_alineada",
+                                          {{{100, 100}, {100, 100}, {100, 100}, {100, 200}, {100, 200}, {100, 200}}},
+                                          true,
+                                          {0, 10},
+                                          {{{100, 110}, {100, 110}, {100, 110}, {100, 200}, {100, 200}, {100, 200}}}},
+                             // rule 4: straight horizontal moved off the line: one slanted leg
+                             CasoDesplaza{"recta_horizontal",
+                                          {{{100, 100}, {100, 100}, {100, 100}, {200, 100}, {200, 100}, {200, 100}}},
+                                          true,
+                                          {0, 10},
+                                          {{{100, 110}, {100, 110}, {200, 100}, {200, 100}, {200, 100}, {200, 100}}}},
+                             // rule 1: the bend slides with the end
+                             CasoDesplaza{"ele_horizontal_primero",
+                                          {{{100, 100}, {100, 100}, {160, 100}, {160, 100}, {160, 200}, {160, 200}}},
+                                          true,
+                                          {0, 30},
+                                          {{{100, 130}, {100, 130}, {160, 130}, {160, 130}, {160, 200}, {160, 200}}}},
+                             // rule 2 seen from end B: the route is read backwards
+                             CasoDesplaza{"ele_desde_b",
+                                          {{{100, 100}, {100, 100}, {160, 100}, {160, 100}, {160, 200}, {160, 200}}},
+                                          false,
+                                          {10, 0},
+                                          {{{100, 100}, {100, 100}, {170, 100}, {170, 100}, {170, 200}, {170, 200}}}},
+                             // rule 5: three legs H-V-H, end A moves vertically: the first leg follows
+                             CasoDesplaza{"tres_tramos_hvh",
+                                          {{{100, 100}, {100, 100}, {150, 100}, {150, 200}, {200, 200}, {200, 200}}},
+                                          true,
+                                          {0, 20},
+                                          {{{100, 120}, {100, 120}, {150, 120}, {150, 200}, {200, 200}, {200, 200}}}},
+                             // rule 5, end A lands level with end B: straight form
+                             CasoDesplaza{"tres_tramos_hvh_alinea",
+                                          {{{100, 100}, {100, 100}, {150, 100}, {150, 200}, {200, 200}, {200, 200}}},
+                                          true,
+                                          {0, 100},
+                                          {{{100, 200}, {100, 200}, {100, 200}, {200, 200}, {200, 200}, {200, 200}}}},
+                             // rule 6: V-H-V, end A moves sideways
+                             CasoDesplaza{"tres_tramos_vhv",
+                                          {{{100, 100}, {100, 100}, {100, 150}, {200, 150}, {200, 200}, {200, 200}}},
+                                          true,
+                                          {30, 0},
+                                          {{{130, 100}, {130, 100}, {130, 150}, {200, 150}, {200, 200}, {200, 200}}}},
+                             // rule 9 (first branch): Q0 lands in line with Q3: the copies read the old Q4 first
+                             CasoDesplaza{"cinco_tramos_regla9",
+                                          {{{100, 100}, {100, 100}, {100, 150}, {150, 150}, {150, 200}, {250, 200}}},
+                                          true,
+                                          {50, 0},
+                                          {{{150, 100}, {150, 100}, {150, 200}, {150, 200}, {250, 200}, {250, 200}}}},
+                             // rule 7: five legs V-H-V-H-V, end A slides up to the level of Q1
+                             CasoDesplaza{"cinco_tramos_regla7",
+                                          {{{100, 100}, {100, 150}, {150, 150}, {150, 200}, {200, 200}, {200, 250}}},
+                                          true,
+                                          {0, 50},
+                                          {{{100, 150}, {100, 150}, {150, 150}, {150, 200}, {200, 200}, {200, 250}}}},
+                             // rule 13: any other shape (a slanted route) is handled as rule 1
+                             CasoDesplaza{"forma_libre",
+                                          {{{100, 100}, {100, 100}, {150, 130}, {150, 130}, {200, 200}, {200, 200}}},
+                                          true,
+                                          {10, 0},
+                                          {{{110, 100}, {110, 100}, {150, 100}, {150, 100}, {200, 200}, {200, 200}}}}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(CableDesplazaTablero, AmbosExtremosEnElMismoTableroMuevenTodo) {
   Cable c = CableCon({{{100, 100}, {100, 100}, {160, 100}, {160, 100}, {160, 200}, {160, 200}}}, 5, 5);

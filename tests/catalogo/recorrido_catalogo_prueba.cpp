@@ -59,7 +59,8 @@ TEST_P(Catalogo, UnaLetraDeTipoPorPin) {
   const char* tipos = m->TiposDePines();
   EXPECT_EQ(std::strlen(tipos), static_cast<std::size_t>(e.pines) + 1) << tipos;
   EXPECT_EQ(tipos[0], ' ');
-  for (int i = 1; i <= e.pines; ++i) EXPECT_NE(std::strchr("EGSVN", tipos[i]), nullptr) << "pin " << i << " de " << tipos;
+  for (int i = 1; i <= e.pines; ++i)
+    EXPECT_NE(std::strchr("EGSVN", tipos[i]), nullptr) << "pin " << i << " de " << tipos;
 }
 
 // Input patterns for one chip: each entry of `niveles` that the chip reads

@@ -23,7 +23,7 @@ int PrimeraBajaDesdeArriba(int entradas, int n) {
 }
 
 const std::vector<int> k74147Entradas = {11, 12, 13, 1, 2, 3, 4, 5, 10};  // /1../9
-const std::vector<int> k74147Salidas = {9, 7, 6, 14};                      // A B C D
+const std::vector<int> k74147Salidas = {9, 7, 6, 14};                     // A B C D
 
 TEST(Chip74147, LaEntradaBajaMasAltaGanaYSaleNegada) {
   CompruebaTablaCompleta(ci74147, k74147Entradas, k74147Salidas, [](int e) {

@@ -50,15 +50,16 @@ TEST(Chip74155, DosDecodificadoresConDireccionComun) {
 }
 
 // Segments lit per code, as the display chart reads.
-const char* const kLuces7447[16] = {"abcdef", "bc",      "abdeg", "abcdg", "bcfg", "acdfg", "cdefg", "abc",
+const char* const kLuces7447[16] = {"abcdef",  "bc",    "abdeg", "abcdg", "bcfg", "acdfg", "cdefg", "abc",
                                     "abcdefg", "abcfg", "deg",   "cdg",   "bfg",  "adg",   "defg",  ""};
-const char* const kLuces74247[16] = {"abcdef",  "bc",     "abdeg", "abcdg", "bcfg", "acdfg",  "acdefg", "abc",
-                                     "abcdefg", "abcdfg", "deg",   "cdg",   "bfg",  "adfg",   "defg",   ""};
+const char* const kLuces74247[16] = {"abcdef",  "bc",     "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc",
+                                     "abcdefg", "abcdfg", "deg",   "cdg",   "bfg",  "adfg",  "defg",   ""};
 
 // Segment outputs a..g (active low) followed by /RBO.
 std::string Segmentos(const char* luces, bool rbo) {
   std::string s;
-  for (char segmento = 'a'; segmento <= 'g'; ++segmento) s += std::string(luces).find(segmento) == std::string::npos ? '1' : '0';
+  for (char segmento = 'a'; segmento <= 'g'; ++segmento)
+    s += std::string(luces).find(segmento) == std::string::npos ? '1' : '0';
   return s + (rbo ? '1' : '0');
 }
 
@@ -116,24 +117,24 @@ TEST(Chip74137, ElLatchDeDireccionSoloTomaHabilitadoYConGLBajo) {
   };
   BancoDeChip banco(ci74137);
   CorreSecuencia(banco, {
-      // transparent: enabled and /GL low
-      {con(direccion(5), {{GL, 0}, {G2, 0}, {G1, 1}}), salidas(UnoDe(8, 5)), 1},
-      // /GL high holds the address
-      {con(direccion(2), {{GL, 1}}), salidas(UnoDe(8, 5)), 0},
-      {{{GL, 0}}, salidas(UnoDe(8, 2)), 1},
-      // disabled by G1 while /GL is low: all high, address not taken
-      {con(direccion(6), {{G1, 0}}), salidas(UnoDe(8, -1)), 1},
-      // enabled again with /GL high: still the old address
-      {{{GL, 1}, {G1, 1}}, salidas(UnoDe(8, 2)), 1},
-      // disabled by /G2 while /GL is low: not taken either
-      {{{GL, 0}, {G2, 1}}, salidas(UnoDe(8, -1)), 1},
-      {{{GL, 1}, {G2, 0}}, salidas(UnoDe(8, 2)), 1},
-      {{{GL, 0}}, salidas(UnoDe(8, 6)), 1},
-      // unpowered: outputs low, the latch keeps its address
-      {con(direccion(1), {{TIERRA, 1}, {GL, 1}}), salidas("00000000"), 1},
-      {con(direccion(3), {{GL, 0}}), salidas("00000000"), 0},
-      {{{TIERRA, 0}, {GL, 1}}, salidas(UnoDe(8, 6)), 1},
-  });
+                            // transparent: enabled and /GL low
+                            {con(direccion(5), {{GL, 0}, {G2, 0}, {G1, 1}}), salidas(UnoDe(8, 5)), 1},
+                            // /GL high holds the address
+                            {con(direccion(2), {{GL, 1}}), salidas(UnoDe(8, 5)), 0},
+                            {{{GL, 0}}, salidas(UnoDe(8, 2)), 1},
+                            // disabled by G1 while /GL is low: all high, address not taken
+                            {con(direccion(6), {{G1, 0}}), salidas(UnoDe(8, -1)), 1},
+                            // enabled again with /GL high: still the old address
+                            {{{GL, 1}, {G1, 1}}, salidas(UnoDe(8, 2)), 1},
+                            // disabled by /G2 while /GL is low: not taken either
+                            {{{GL, 0}, {G2, 1}}, salidas(UnoDe(8, -1)), 1},
+                            {{{GL, 1}, {G2, 0}}, salidas(UnoDe(8, 2)), 1},
+                            {{{GL, 0}}, salidas(UnoDe(8, 6)), 1},
+                            // unpowered: outputs low, the latch keeps its address
+                            {con(direccion(1), {{TIERRA, 1}, {GL, 1}}), salidas("00000000"), 1},
+                            {con(direccion(3), {{GL, 0}}), salidas("00000000"), 0},
+                            {{{TIERRA, 0}, {GL, 1}}, salidas(UnoDe(8, 6)), 1},
+                        });
 }
 
 }  // namespace

@@ -21,14 +21,14 @@ struct Ficha {
 };
 
 const Ficha kFamilia[] = {
-    {7042, 7442, 16, 0, " SSSSSSSGSSSEEEEV", false},     {7047, 7447, 16, 0, " EEESEEEGSSSSSSSV", false},
-    {7137, 74137, 16, 3, " EEEEEESGSSSSSSSV", false},    {7138, 74138, 16, 0, " EEEEEESGSSSSSSSV", false},
-    {7139, 74139, 16, 0, " EEESSSSGSSSSEEEV", true},     {7147, 74147, 16, 0, " EEEEESSGSEEEESNV", false},
-    {7148, 74148, 16, 0, " EEEEESSGSEEEESSV", false},    {7151, 74151, 16, 0, " EEEESSEGEEEEEEEV", false},
-    {7153, 74153, 16, 0, " EEEEEESGSEEEEEEV", false},    {7155, 74155, 16, 0, " EEESSSSGSSSSEEEV", true},
-    {7157, 74157, 16, 0, " EEESEESGSEESEEEV", false},    {7158, 74158, 16, 0, " EEESEESGSEESEEEV", false},
-    {7247, 74247, 16, 0, " EEESEEEGSSSSSSSV", false},    {7298, 74298, 16, 1, " EEEEEEEGEEESSSSV", false},
-    {7352, 74352, 16, 0, " EEEEEESGSEEEEEEV", false},    {7398, 74398, 20, 1, " ESSEEEESSGESSEEEESSV", false},
+    {7042, 7442, 16, 0, " SSSSSSSGSSSEEEEV", false},  {7047, 7447, 16, 0, " EEESEEEGSSSSSSSV", false},
+    {7137, 74137, 16, 3, " EEEEEESGSSSSSSSV", false}, {7138, 74138, 16, 0, " EEEEEESGSSSSSSSV", false},
+    {7139, 74139, 16, 0, " EEESSSSGSSSSEEEV", true},  {7147, 74147, 16, 0, " EEEEESSGSEEEESNV", false},
+    {7148, 74148, 16, 0, " EEEEESSGSEEEESSV", false}, {7151, 74151, 16, 0, " EEEESSEGEEEEEEEV", false},
+    {7153, 74153, 16, 0, " EEEEEESGSEEEEEEV", false}, {7155, 74155, 16, 0, " EEESSSSGSSSSEEEV", true},
+    {7157, 74157, 16, 0, " EEESEESGSEESEEEV", false}, {7158, 74158, 16, 0, " EEESEESGSEESEEEV", false},
+    {7247, 74247, 16, 0, " EEESEEEGSSSSSSSV", false}, {7298, 74298, 16, 1, " EEEEEEEGEEESSSSV", false},
+    {7352, 74352, 16, 0, " EEEEEESGSEEEEEEV", false}, {7398, 74398, 20, 1, " ESSEEEESSGESSEEEESSV", false},
     {7399, 74399, 16, 1, " ESEEEESGESEEEESV", false},
 };
 
@@ -89,7 +89,8 @@ TEST_P(Familia, SoloEscribeSalidasYBitsDeEstado) {
     std::memcpy(antes, niveles, sizeof niveles);
     m.Funcion(niveles);
     for (int i = 0; i < 64; ++i) {
-      const bool escribible = (i >= 1 && i <= f.pines && f.tipos[i] == 'S') || (i > f.pines && i <= f.pines + f.estados);
+      const bool escribible =
+          (i >= 1 && i <= f.pines && f.tipos[i] == 'S') || (i > f.pines && i <= f.pines + f.estados);
       if (!escribible) {
         EXPECT_EQ(niveles[i], antes[i]) << "entrada " << i;
       }

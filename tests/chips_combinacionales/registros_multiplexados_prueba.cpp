@@ -56,30 +56,30 @@ TEST_P(RegistroMultiplexado, GuardaLaPalabraElegidaEnSuFlanco) {
   banco.Pon(R, reposo).Pon(S, 0);
   banco.Evalua();
   CorreSecuencia(banco, {
-      {Mas(Palabra(d.palabraBaja, "1010"), Palabra(d.palabraAlta, "0111")), Q(d, "0000")},
-      {{{R, activo}}, Q(d, "1010"), 1},
-      // the same level again is no new edge, whatever the data do
-      {Palabra(d.palabraBaja, "0101"), Q(d, "1010"), 0},
-      {{{R, reposo}}, Q(d, "1010"), 0},
-      // select high picks the other word
-      {{{S, 1}}, Q(d, "1010"), 0},
-      {{{R, activo}}, Q(d, "0111"), 1},
-      {{{R, reposo}, {S, 0}}, Q(d, "0111"), 0},
-      // unpowered: outputs low, an edge meanwhile is not stored...
-      {{{T, 1}}, Q(d, "0000"), 1},
-      {{{R, activo}}, Q(d, "0000"), 0},
-      // ...nor acted on when power returns with the clock still there
-      {{{T, 0}}, Q(d, "0000")},
-      {{{R, reposo}}, Q(d, "0000")},
-      {{{R, activo}}, Q(d, "0101"), 1},
-  });
+                            {Mas(Palabra(d.palabraBaja, "1010"), Palabra(d.palabraAlta, "0111")), Q(d, "0000")},
+                            {{{R, activo}}, Q(d, "1010"), 1},
+                            // the same level again is no new edge, whatever the data do
+                            {Palabra(d.palabraBaja, "0101"), Q(d, "1010"), 0},
+                            {{{R, reposo}}, Q(d, "1010"), 0},
+                            // select high picks the other word
+                            {{{S, 1}}, Q(d, "1010"), 0},
+                            {{{R, activo}}, Q(d, "0111"), 1},
+                            {{{R, reposo}, {S, 0}}, Q(d, "0111"), 0},
+                            // unpowered: outputs low, an edge meanwhile is not stored...
+                            {{{T, 1}}, Q(d, "0000"), 1},
+                            {{{R, activo}}, Q(d, "0000"), 0},
+                            // ...nor acted on when power returns with the clock still there
+                            {{{T, 0}}, Q(d, "0000")},
+                            {{{R, reposo}}, Q(d, "0000")},
+                            {{{R, activo}}, Q(d, "0101"), 1},
+                        });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Multiplexores, RegistroMultiplexado,
-    ::testing::Values(CasoRegistro{"c74298", &ci74298, k74298, true}, CasoRegistro{"c74398", &ci74398, k74398, false},
-                      CasoRegistro{"c74399", &ci74399, k74399, false}),
-    [](const auto& info) { return std::string(info.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(Multiplexores, RegistroMultiplexado,
+                         ::testing::Values(CasoRegistro{"c74298", &ci74298, k74298, true},
+                                           CasoRegistro{"c74398", &ci74398, k74398, false},
+                                           CasoRegistro{"c74399", &ci74399, k74399, false}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 // The previous-clock bit starts low, so a clock that is already high at the
 // first powered evaluation is a rising edge for the 74399 and the 74398, and

@@ -13,8 +13,7 @@
 // '0'/'1' in the order given, with what `esperado` answers for the
 // combination. A second evaluation with the same inputs must report no change.
 inline void CompruebaTablaCompleta(const CircuitoElectronico& modelo, const std::vector<int>& entradas,
-                                   const std::vector<int>& salidas,
-                                   const std::function<std::string(int)>& esperado) {
+                                   const std::vector<int>& salidas, const std::function<std::string(int)>& esperado) {
   BancoDeChip banco(modelo);
   for (int combinacion = 0; combinacion < (1 << entradas.size()); ++combinacion) {
     banco.PonNumero(entradas, combinacion);

@@ -44,8 +44,8 @@ class DecodificadorEnMesa : public ::testing::Test {
     const Componente& chip = mesa.componentes[indice];
     ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
     ASSERT_TRUE(AlimentaChip(*protoboard, chip));
-    ASSERT_TRUE(AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc,
-                                TableroDeInterruptores::kPuertoGnd, *protoboard));
+    ASSERT_TRUE(AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd,
+                                *protoboard));
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                        Libre(*protoboard, RielSuperior(1, 0), RielSuperior(1, 59))));
     ASSERT_TRUE(Cablea(display->DireccionDePuerto(TableroDeSieteSegmentos::kPuertoVcc),
@@ -103,18 +103,15 @@ TEST_F(DecodificadorEnMesa, LosInterruptoresEligenLaCifra) {
     bool rbo;
   };
   const Caso casos[] = {
-      {0, true, true, "abcdef", true},
-      {1, true, true, "bc", true},
-      {6, true, true, "cdefg", true},       // 6 without its top bar
-      {7, true, true, "abc", true},
-      {8, true, true, "abcdefg", true},
-      {9, true, true, "abcfg", true},       // 9 without its tail
-      {12, true, true, "bfg", true},
-      {15, true, true, "", true},
-      {0, true, false, "", false},          // ripple blanking of a zero
-      {1, true, false, "bc", true},         // blanking only applies to zero
-      {5, false, true, "abcdefg", true},    // lamp test
-      {0, false, false, "abcdefg", true},   // lamp test wins over blanking
+      {0, true, true, "abcdef", true},    {1, true, true, "bc", true},
+      {6, true, true, "cdefg", true},  // 6 without its top bar
+      {7, true, true, "abc", true},       {8, true, true, "abcdefg", true},
+      {9, true, true, "abcfg", true},  // 9 without its tail
+      {12, true, true, "bfg", true},      {15, true, true, "", true},
+      {0, true, false, "", false},         // ripple blanking of a zero
+      {1, true, false, "bc", true},        // blanking only applies to zero
+      {5, false, true, "abcdefg", true},   // lamp test
+      {0, false, false, "abcdefg", true},  // lamp test wins over blanking
   };
   PonEntradas(0, true, true);
   ConmutaEncendido();

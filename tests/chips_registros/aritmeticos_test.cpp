@@ -116,8 +116,7 @@ TEST(Chip7485, ComparaTodasLasPalabrasConCadaCascada) {
         const bool igual = a == b && c.igualS;
         const bool menor = a < b || (a == b && c.menorS);
         const std::string caso = std::to_string(a) + " vs " + std::to_string(b) + ", cascade " +
-                                 std::to_string(c.mayorE) + std::to_string(c.igualE) +
-                                 std::to_string(c.menorE);
+                                 std::to_string(c.mayorE) + std::to_string(c.igualE) + std::to_string(c.menorE);
         ASSERT_EQ(z.Pin(kMayorS), mayor) << caso;
         ASSERT_EQ(z.Pin(kIgualS), igual) << caso;
         ASSERT_EQ(z.Pin(kMenorS), menor) << caso;
@@ -157,35 +156,35 @@ using Operacion = std::function<unsigned(unsigned a, unsigned b)>;
 // "minus 1" counted as adding 15 (two's complement), so a sum of 16 or more is
 // a carry out of bit 3.
 const Operacion kLogicas[16] = {
-    [](unsigned a, unsigned) { return ~a; },          [](unsigned a, unsigned b) { return ~(a | b); },
-    [](unsigned a, unsigned b) { return ~a & b; },    [](unsigned, unsigned) { return 0u; },
-    [](unsigned a, unsigned b) { return ~(a & b); },  [](unsigned, unsigned b) { return ~b; },
-    [](unsigned a, unsigned b) { return a ^ b; },     [](unsigned a, unsigned b) { return a & ~b; },
-    [](unsigned a, unsigned b) { return ~a | b; },    [](unsigned a, unsigned b) { return ~(a ^ b); },
-    [](unsigned, unsigned b) { return b; },           [](unsigned a, unsigned b) { return a & b; },
-    [](unsigned, unsigned) { return 15u; },           [](unsigned a, unsigned b) { return a | ~b; },
-    [](unsigned a, unsigned b) { return a | b; },     [](unsigned a, unsigned) { return a; },
+    [](unsigned a, unsigned) { return ~a; },         [](unsigned a, unsigned b) { return ~(a | b); },
+    [](unsigned a, unsigned b) { return ~a & b; },   [](unsigned, unsigned) { return 0u; },
+    [](unsigned a, unsigned b) { return ~(a & b); }, [](unsigned, unsigned b) { return ~b; },
+    [](unsigned a, unsigned b) { return a ^ b; },    [](unsigned a, unsigned b) { return a & ~b; },
+    [](unsigned a, unsigned b) { return ~a | b; },   [](unsigned a, unsigned b) { return ~(a ^ b); },
+    [](unsigned, unsigned b) { return b; },          [](unsigned a, unsigned b) { return a & b; },
+    [](unsigned, unsigned) { return 15u; },          [](unsigned a, unsigned b) { return a | ~b; },
+    [](unsigned a, unsigned b) { return a | b; },    [](unsigned a, unsigned) { return a; },
 };
 
 unsigned No(unsigned x) { return ~x & 15u; }
 
 const Operacion kAritmeticas[16] = {
-    [](unsigned a, unsigned) { return a; },                            // A
-    [](unsigned a, unsigned b) { return a | b; },                      // A + B (OR)
-    [](unsigned a, unsigned b) { return a | No(b); },                  // A + /B
-    [](unsigned, unsigned) { return 15u; },                            // minus 1
-    [](unsigned a, unsigned b) { return a + (a & No(b)); },            // A plus A/B
-    [](unsigned a, unsigned b) { return (a | b) + (a & No(b)); },      // (A + B) plus A/B
-    [](unsigned a, unsigned b) { return a + No(b); },                  // A minus B minus 1
-    [](unsigned a, unsigned b) { return (a & No(b)) + 15u; },          // A/B minus 1
-    [](unsigned a, unsigned b) { return a + (a & b); },                // A plus AB
-    [](unsigned a, unsigned b) { return a + b; },                      // A plus B
-    [](unsigned a, unsigned b) { return (a | No(b)) + (a & b); },      // (A + /B) plus AB
-    [](unsigned a, unsigned b) { return (a & b) + 15u; },              // AB minus 1
-    [](unsigned a, unsigned) { return a + a; },                        // A plus A
-    [](unsigned a, unsigned b) { return (a | b) + a; },                // (A + B) plus A
-    [](unsigned a, unsigned b) { return (a | No(b)) + a; },            // (A + /B) plus A
-    [](unsigned a, unsigned) { return a + 15u; },                      // A minus 1
+    [](unsigned a, unsigned) { return a; },                        // A
+    [](unsigned a, unsigned b) { return a | b; },                  // A + B (OR)
+    [](unsigned a, unsigned b) { return a | No(b); },              // A + /B
+    [](unsigned, unsigned) { return 15u; },                        // minus 1
+    [](unsigned a, unsigned b) { return a + (a & No(b)); },        // A plus A/B
+    [](unsigned a, unsigned b) { return (a | b) + (a & No(b)); },  // (A + B) plus A/B
+    [](unsigned a, unsigned b) { return a + No(b); },              // A minus B minus 1
+    [](unsigned a, unsigned b) { return (a & No(b)) + 15u; },      // A/B minus 1
+    [](unsigned a, unsigned b) { return a + (a & b); },            // A plus AB
+    [](unsigned a, unsigned b) { return a + b; },                  // A plus B
+    [](unsigned a, unsigned b) { return (a | No(b)) + (a & b); },  // (A + /B) plus AB
+    [](unsigned a, unsigned b) { return (a & b) + 15u; },          // AB minus 1
+    [](unsigned a, unsigned) { return a + a; },                    // A plus A
+    [](unsigned a, unsigned b) { return (a | b) + a; },            // (A + B) plus A
+    [](unsigned a, unsigned b) { return (a | No(b)) + a; },        // (A + /B) plus A
+    [](unsigned a, unsigned) { return a + 15u; },                  // A minus 1
 };
 
 TEST(Chip74181, LasDieciseisFuncionesLogicas) {
@@ -202,8 +201,8 @@ TEST(Chip74181, LasDieciseisFuncionesLogicas) {
           z.Pon(kCn, cn);
           z.Evalua();
           const unsigned f = kLogicas[s](a, b) & 15u;
-          const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " +
-                                   std::to_string(b) + " Cn " + std::to_string(cn);
+          const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " + std::to_string(b) +
+                                   " Cn " + std::to_string(cn);
           ASSERT_EQ(z.Valor(kF), f) << caso;
           ASSERT_EQ(z.Pin(kIgual), f == 15u) << caso;
         }
@@ -224,8 +223,8 @@ TEST(Chip74181, LasDieciseisFuncionesAritmeticasConYSinAcarreo) {
           z.Evalua();
           const unsigned sinAcarreo = kAritmeticas[s](a, b);
           const unsigned total = sinAcarreo + (cn ? 0u : 1u);
-          const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " +
-                                   std::to_string(b) + " Cn " + std::to_string(cn);
+          const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " + std::to_string(b) +
+                                   " Cn " + std::to_string(cn);
           ASSERT_EQ(z.Valor(kF), total % 16) << caso;
           ASSERT_EQ(z.Pin(kCn4), total < 16) << caso << ": Cn+4 is low on a carry";
           ASSERT_EQ(z.Pin(kIgual), total % 16 == 15) << caso;
@@ -247,10 +246,10 @@ struct Caso181 {
 TEST(Chip74181, EjemplosDeLaTablaDeFunciones) {
   using namespace u181;
   const Caso181 casos[] = {
-      {0b1001, false, true, 12, 7, 3, false, false, true},    // 12 + 7 carries
-      {0b1001, false, true, 14, 0, 14, true, false, false},   // no carry, G low
-      {0b0110, false, true, 7, 7, 15, true, true, true},      // A minus B minus 1 = -1
-      {0b0110, false, false, 9, 4, 5, false, false, true},    // A minus B
+      {0b1001, false, true, 12, 7, 3, false, false, true},              // 12 + 7 carries
+      {0b1001, false, true, 14, 0, 14, true, false, false},             // no carry, G low
+      {0b0110, false, true, 7, 7, 15, true, true, true},                // A minus B minus 1 = -1
+      {0b0110, false, false, 9, 4, 5, false, false, true},              // A minus B
       {0b0110, true, true, 0b1100, 0b1010, 0b0110, true, false, true},  // XOR
       {0b1011, true, true, 0b1100, 0b1010, 0b1000, true, false, true},  // AND
       {0b1110, true, true, 0b1100, 0b1010, 0b1110, true, false, true},  // OR
@@ -264,8 +263,8 @@ TEST(Chip74181, EjemplosDeLaTablaDeFunciones) {
     z.PonValor(kA, c.a);
     z.PonValor(kB, c.b);
     z.Evalua();
-    const std::string caso = "S " + std::to_string(c.s) + " M " + std::to_string(c.m) + " A " +
-                             std::to_string(c.a) + " B " + std::to_string(c.b);
+    const std::string caso = "S " + std::to_string(c.s) + " M " + std::to_string(c.m) + " A " + std::to_string(c.a) +
+                             " B " + std::to_string(c.b);
     EXPECT_EQ(z.Valor(kF), c.f) << caso;
     EXPECT_EQ(z.Pin(kIgual), c.igual) << caso;
     if (!c.m) {

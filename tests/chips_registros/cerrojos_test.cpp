@@ -94,7 +94,7 @@ TEST(Chip74279, CadaLatchPoneBorraYConservaConPrioridadDePuesta) {
       // /S1 /S2 /R  Q before -> after
       {true, true, true, false, false},  {true, true, true, true, true},     // hold
       {false, true, true, false, true},  {true, true, false, true, false},   // set, reset
-      {false, true, false, false, true}, {true, false, false, false, true}, // set wins
+      {false, true, false, false, true}, {true, false, false, false, true},  // set wins
       {true, false, true, false, true},  {false, false, true, false, true},
   };
   for (int l = 0; l < 4; ++l) {
@@ -127,9 +127,9 @@ constexpr int kA = 1, kB = 2, kC = 3, kNoG = 14, kNoCLR = 15;
 
 struct Direccionable {
   const CircuitoElectronico* modelo;
-  int bits;                          // address bits
-  std::vector<int> datos;            // one per latch
-  std::vector<std::vector<int>> q;   // outputs Q0.. per latch
+  int bits;                         // address bits
+  std::vector<int> datos;           // one per latch
+  std::vector<std::vector<int>> q;  // outputs Q0.. per latch
 };
 
 const Direccionable kDireccionables[] = {
@@ -160,9 +160,9 @@ TEST_P(Direccionables, CuatroModosPorDireccionYDato) {
           for (int dp : d.datos) z.Pon(dp, dato == 1);
           z.Evalua();
           for (unsigned k = 0; k < salidas; ++k) {
-            bool esperado = (inicial >> k) & 1u;                 // memory
-            if (clr == 0) esperado = false;                       // clear, or decoder's others
-            if (g == 0 && k == dir) esperado = dato == 1;         // addressed output takes D
+            bool esperado = (inicial >> k) & 1u;           // memory
+            if (clr == 0) esperado = false;                // clear, or decoder's others
+            if (g == 0 && k == dir) esperado = dato == 1;  // addressed output takes D
             for (const auto& q : d.q)
               EXPECT_EQ(z.Pin(q[k]), esperado)
                   << "/CLR " << clr << " /G " << g << " address " << dir << " D " << dato << " Q" << k;
@@ -173,8 +173,7 @@ TEST_P(Direccionables, CuatroModosPorDireccionYDato) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cerrojos, Direccionables, ::testing::ValuesIn(kDireccionables),
-                         NombreDeDireccionable);
+INSTANTIATE_TEST_SUITE_P(Cerrojos, Direccionables, ::testing::ValuesIn(kDireccionables), NombreDeDireccionable);
 
 TEST(Chip74259, DelDecodificadorAlLatchDireccionable) {
   Zocalo z(ci74259);

@@ -137,11 +137,11 @@ struct Reloj {
   int tierra;
   int alimentacion;
   int reloj;
-  bool subida;  // acts on a rising edge (else falling)
+  bool subida;                                    // acts on a rising edge (else falling)
   std::vector<std::pair<int, bool>> preparacion;  // levels that make an edge visible
-  int dato;  // input whose level is taken in on the edge (set high, then low)
-  std::function<bool(const Zocalo&)> tomado;  // did the register take the high level?
-  bool tomaAlEncenderConRelojActivo;  // first evaluation after reset with the clock at its active level
+  int dato;                                       // input whose level is taken in on the edge (set high, then low)
+  std::function<bool(const Zocalo&)> tomado;      // did the register take the high level?
+  bool tomaAlEncenderConRelojActivo;              // first evaluation after reset with the clock at its active level
 };
 
 std::function<bool(const Zocalo&)> PinAlto(int pin) {

@@ -11,7 +11,7 @@ namespace {
 namespace p194 {
 constexpr int kCLR = 1, kSR = 2, kSL = 7, kS0 = 9, kS1 = 10, kCLK = 11;
 constexpr std::initializer_list<int> kParalelo = {3, 4, 5, 6};  // A .. D
-constexpr std::initializer_list<int> kQ = {15, 14, 13, 12};      // QA .. QD
+constexpr std::initializer_list<int> kQ = {15, 14, 13, 12};     // QA .. QD
 }  // namespace p194
 
 struct Paso194 {

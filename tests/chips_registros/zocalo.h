@@ -75,8 +75,7 @@ class Zocalo {
     const char* tipos = modelo_.TiposDePines();
     const int pines = modelo_.NumeroDePines();
     for (int i = 1; i < 64; ++i) {
-      const bool escribible = (i <= pines && tipos[i] == 'S') ||
-                              (i > pines && i <= pines + modelo_.NumeroDeEstados());
+      const bool escribible = (i <= pines && tipos[i] == 'S') || (i > pines && i <= pines + modelo_.NumeroDeEstados());
       if (!escribible) {
         EXPECT_EQ(antes[i], n_[i]) << "entry " << i << " was written";
       }

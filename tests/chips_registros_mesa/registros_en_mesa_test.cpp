@@ -28,8 +28,8 @@ class RegistrosEnMesa : public ::testing::Test {
     reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
     reloj->Muestra();
     ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
-    ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd,
-                                *protoboard));
+    ASSERT_TRUE(
+        AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *protoboard));
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), Tierra()));
   }
 
@@ -41,8 +41,8 @@ class RegistrosEnMesa : public ::testing::Test {
   TableroDeInterruptores* NuevosInterruptores(int x, int y) {
     auto* t = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
     t->UbicaEn(x, y);
-    EXPECT_TRUE(AlimentaTablero(*t, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd,
-                                *protoboard));
+    EXPECT_TRUE(
+        AlimentaTablero(*t, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *protoboard));
     return t;
   }
 
@@ -59,8 +59,7 @@ class RegistrosEnMesa : public ::testing::Test {
   void ATierra(int chip, int pin) { ASSERT_TRUE(Cablea(JuntoAPin(Chip(chip), pin), Tierra())); }
   void ALeds(int chip, const std::vector<int>& pines) {
     for (size_t i = 0; i < pines.size(); ++i)
-      ASSERT_TRUE(Cablea(leds->DireccionDePuerto(static_cast<int>(i)), JuntoAPin(Chip(chip), pines[i])))
-          << "led " << i;
+      ASSERT_TRUE(Cablea(leds->DireccionDePuerto(static_cast<int>(i)), JuntoAPin(Chip(chip), pines[i]))) << "led " << i;
   }
   void AInterruptor(TableroDeInterruptores& t, int i, int chip, int pin) {
     ASSERT_TRUE(Cablea(t.DireccionDePuerto(3 * i), JuntoAPin(Chip(chip), pin))) << "switch " << i;
@@ -187,8 +186,7 @@ TEST_F(RegistrosEnMesa, DosRegistrosDeDesplazamientoSeLlenanDeUnos) {
   AlReloj(bidireccional, 11);
   AlReloj(universal, 10);
   ALeds(bidireccional, {15, 14, 13, 12});
-  for (int k = 0; k < 4; ++k)
-    ASSERT_TRUE(Cablea(leds->DireccionDePuerto(4 + k), JuntoAPin(Chip(universal), 15 - k)));
+  for (int k = 0; k < 4; ++k) ASSERT_TRUE(Cablea(leds->DireccionDePuerto(4 + k), JuntoAPin(Chip(universal), 15 - k)));
 
   ConmutaEncendido();
   ASSERT_TRUE(mesa.bON);

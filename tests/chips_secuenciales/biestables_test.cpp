@@ -53,13 +53,11 @@ void EntradasEnReposo(BancoDeChip& b, const ModeloDeBiestable& m) {
 // Next Q after the active edge, from the data sheet function tables.
 bool Siguiente(Tipo tipo, bool a, bool bEntrada, bool q) {
   switch (tipo) {
-    case Tipo::D:
-      return a;
+    case Tipo::D: return a;
     case Tipo::JKNegada:  // J, K-bar: 00 reset, 01 hold, 10 toggle, 11 set
       return !a ? (bEntrada ? q : false) : (bEntrada ? true : !q);
     case Tipo::JK:  // J, K: 00 hold, 01 reset, 10 set, 11 toggle
-    default:
-      return !a ? (bEntrada ? false : q) : (bEntrada ? !q : true);
+    default: return !a ? (bEntrada ? false : q) : (bEntrada ? !q : true);
   }
 }
 
@@ -70,8 +68,8 @@ TEST(Biestables, CadaFlancoActivoAplicaLaTablaDeFuncionUnaSolaVez) {
       for (int combinacion = 0; combinacion < 8; ++combinacion) {
         const bool a = combinacion & 1, bEnt = combinacion & 2, q0 = combinacion & 4;
         if (m.tipo == Tipo::D && bEnt) continue;
-        SCOPED_TRACE(::testing::Message() << m.nombre << " biestable " << i + 1 << " entradas " << a << bEnt
-                                          << " Q " << q0);
+        SCOPED_TRACE(::testing::Message()
+                     << m.nombre << " biestable " << i + 1 << " entradas " << a << bEnt << " Q " << q0);
         BancoDeChip b(*m.modelo);
         EntradasEnReposo(b, m);
         b.Evalua();
@@ -102,8 +100,8 @@ TEST(Biestables, CadaFlancoActivoAplicaLaTablaDeFuncionUnaSolaVez) {
 
 // Asynchronous inputs win over the clock and an edge during them is lost.
 struct CasoAsincrono {
-  bool preset, clear;          // levels applied (true = inactive)
-  bool q, qNegada;             // while applied
+  bool preset, clear;           // levels applied (true = inactive)
+  bool q, qNegada;              // while applied
   bool qSuelto, qNegadaSuelto;  // after release, with no edge in between
 };
 
@@ -121,8 +119,8 @@ TEST(Biestables, PresetYClearGananAlRelojYElFlancoSePierde) {
       for (const CasoAsincrono& c : casos) {
         if ((!c.preset && f.preset == NO) || (!c.clear && f.clear == NO)) continue;
         for (bool q0 : {false, true}) {
-          SCOPED_TRACE(::testing::Message() << m.nombre << " biestable " << i + 1 << " /PRE " << c.preset
-                                            << " /CLR " << c.clear << " Q " << q0);
+          SCOPED_TRACE(::testing::Message() << m.nombre << " biestable " << i + 1 << " /PRE " << c.preset << " /CLR "
+                                            << c.clear << " Q " << q0);
           BancoDeChip b(*m.modelo);
           EntradasEnReposo(b, m);
           // Toggle (or D = NOT Q) so a clock edge that got through would show.

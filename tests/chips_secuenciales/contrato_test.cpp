@@ -22,11 +22,10 @@ struct Modelo {
 // The 7473 keeps its previous clock levels in entries 15 and 16, past its pins,
 // without declaring state bits.
 constexpr Modelo kModelos[] = {
-    {7073, 16},   {7074, 16},   {7076, 18},   {7107, 16},   {7109, 18},   {7112, 18},   {7113, 16},
-    {7114, 15},   {7090, 16},   {7092, 16},   {7093, 16},   {7196, 16},   {7197, 16},   {7290, 16},
-    {7293, 16},   {7390, 20},   {7393, 16},   {7490, 18},   {7160, 17},   {7161, 17},   {7162, 17},
-    {7163, 17},   {7168, 17},   {7169, 17},   {7190, 17},   {7191, 17},   {7192, 18},   {7193, 18},
-    {7669, 17},
+    {7073, 16}, {7074, 16}, {7076, 18}, {7107, 16}, {7109, 18}, {7112, 18}, {7113, 16}, {7114, 15},
+    {7090, 16}, {7092, 16}, {7093, 16}, {7196, 16}, {7197, 16}, {7290, 16}, {7293, 16}, {7390, 20},
+    {7393, 16}, {7490, 18}, {7160, 17}, {7161, 17}, {7162, 17}, {7163, 17}, {7168, 17}, {7169, 17},
+    {7190, 17}, {7191, 17}, {7192, 18}, {7193, 18}, {7669, 17},
 };
 
 std::string Nombre(const testing::TestParamInfo<Modelo>& info) { return std::to_string(info.param.catalogo); }
@@ -54,9 +53,12 @@ TEST_P(ContratoSecuencial, SoloEscribeLoSuyoYAvisaDeCadaCambio) {
     if (paso % 60 == 0)
       for (double& p : probabilidad) p = std::array{0.03, 0.5, 0.97}[azar() % 3];
     for (int i = 1; i <= pines; ++i) {
-      if (tipos[i] == 'G') n[i] = u(azar) < 0.01;
-      else if (tipos[i] == 'V') n[i] = u(azar) < 0.99;
-      else if (tipos[i] != 'S' && u(azar) < 0.3) n[i] = u(azar) < probabilidad[i];
+      if (tipos[i] == 'G')
+        n[i] = u(azar) < 0.01;
+      else if (tipos[i] == 'V')
+        n[i] = u(azar) < 0.99;
+      else if (tipos[i] != 'S' && u(azar) < 0.3)
+        n[i] = u(azar) < probabilidad[i];
     }
     // Models whose supply pins are typed as plain inputs are powered through 8 and 16.
     if (caso.catalogo == 7191) {

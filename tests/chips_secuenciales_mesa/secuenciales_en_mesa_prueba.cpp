@@ -35,8 +35,8 @@ class SecuencialEnMesa : public ::testing::Test {
     reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
     reloj->Muestra();
     ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
-    ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd,
-                                *protoboard));
+    ASSERT_TRUE(
+        AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *protoboard));
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                        Libre(*protoboard, RielSuperior(1, 0), RielSuperior(1, 59))));
   }
@@ -52,9 +52,7 @@ class SecuencialEnMesa : public ::testing::Test {
     return chip;
   }
 
-  void AlReloj(const Componente& chip, int pin) {
-    ASSERT_TRUE(Cablea(Libre(*reloj, 0, 2), JuntoAPin(chip, pin)));
-  }
+  void AlReloj(const Componente& chip, int pin) { ASSERT_TRUE(Cablea(Libre(*reloj, 0, 2), JuntoAPin(chip, pin))); }
   void ATierra(const Componente& chip, int pin) {
     ASSERT_TRUE(Cablea(JuntoAPin(chip, pin), Libre(*protoboard, RielSuperior(1, 0), RielSuperior(1, 59))));
   }

@@ -42,7 +42,8 @@ TEST(Asentamiento, NoPideMemoria) {
   for (int k : {nand, biestable}) ASSERT_TRUE(AlimentaChip(p, mesa.componentes[k]));
   ASSERT_TRUE(UnePines(mesa.componentes[nand], 3, mesa.componentes[biestable], 3));
   auto* interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
-  ASSERT_TRUE(AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, p));
+  ASSERT_TRUE(
+      AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, p));
   ASSERT_TRUE(Cablea(interruptores->DireccionDePuerto(0), JuntoAPin(mesa.componentes[nand], 1)));
   ConmutaEncendido();
 

@@ -43,10 +43,12 @@ class Banco : public ::testing::Test {
     ASSERT_TRUE(AlimentaChip(*p, Chip(inversor)));
     interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
     interruptores->UbicaEn(1200, 600);
-    ASSERT_TRUE(AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *p));
+    ASSERT_TRUE(
+        AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *p));
     leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
     leds->UbicaEn(1200, 800);
-    ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
+    ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
+                       Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
     ASSERT_TRUE(Cablea(interruptores->DireccionDePuerto(0), JuntoAPin(Chip(nand), 1)));
     ASSERT_TRUE(Cablea(interruptores->DireccionDePuerto(3), JuntoAPin(Chip(nand), 2)));
     ASSERT_TRUE(UnePines(Chip(nand), 3, Chip(inversor), 1));
@@ -245,7 +247,8 @@ TEST_P(Tics, ElRelojSoloAvanzaVisibleYEncendido) {
   reloj->Muestra();
   ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
   leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
+  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
+                     Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
   ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), reloj->DireccionDePuerto(0)));
   if (c.encendido) ConmutaEncendido();
   if (!c.visible) reloj->Oculta();

@@ -124,7 +124,7 @@ TEST_F(MesaNueva, UnaClaseDesconocidaNoColocaNada) {
 struct CasoDeInsercion {
   const char* nombre;
   int codigo;
-  int hueco;                                  // hole under the reference point
+  int hueco;                                 // hole under the reference point
   std::function<void(Protoboard&)> prepara;  // what is on the board before the drop
   bool admitido;
 };
@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeInsercion{"CatorcePinesEnE58", 7000, 289, kNada, true},
         CasoDeInsercion{"DieciseisPinesEnD10", 7133, 48, kNada, false},
         CasoDeInsercion{"DieciseisPinesEnE10", 7133, 49, kNada, true},
-        CasoDeInsercion{"FilaF", 7000, 324, kNada, false},
-        CasoDeInsercion{"Riel", 7000, 640, kNada, false},
+        CasoDeInsercion{"FilaF", 7000, 324, kNada, false}, CasoDeInsercion{"Riel", 7000, 640, kNada, false},
         CasoDeInsercion{"SalidaSobreElPositivo", 7000, Arriba(0, 4),
                         [](Protoboard& p) {
                           // pin 3 (output) lands in column 3, row F

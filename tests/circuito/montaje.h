@@ -9,8 +9,8 @@
 namespace montaje {
 
 // Hole indices of a breadboard; columns and rows count from 0.
-inline int Arriba(int columna, int fila) { return 5 * columna + fila; }        // rows A..E
-inline int Abajo(int columna, int fila) { return 320 + 5 * columna + fila; }   // rows F..J
+inline int Arriba(int columna, int fila) { return 5 * columna + fila; }       // rows A..E
+inline int Abajo(int columna, int fila) { return 320 + 5 * columna + fila; }  // rows F..J
 inline int RielSuperior(int fila, int columna) { return 640 + 60 * fila + columna; }
 inline int RielInferior(int fila, int columna) { return 760 + 60 * fila + columna; }
 

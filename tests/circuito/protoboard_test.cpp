@@ -18,9 +18,9 @@ constexpr int kY = 120;
 
 struct CasoDeImpacto {
   const char* nombre;
-  int u, v;      // point relative to the corner
-  int indice;    // -1: nothing
-  int cx, cy;    // centre relative to the corner
+  int u, v;    // point relative to the corner
+  int indice;  // -1: nothing
+  int cx, cy;  // centre relative to the corner
 };
 
 class Impactos : public ::testing::TestWithParam<CasoDeImpacto> {};
@@ -49,15 +49,17 @@ TEST_P(Impactos, EncuentraElHuecoYSuCentro) {
 INSTANTIATE_TEST_SUITE_P(
     Casos, Impactos,
     ::testing::Values(CasoDeImpacto{"A1", 23, 62, 0, 27, 66}, CasoDeImpacto{"HuecoEntreA1yA2", 32, 62, -1, 0, 0},
-                      CasoDeImpacto{"A2", 36, 62, 5, 40, 66}, CasoDeImpacto{"E64", 23 + 13 * 63 + 8, 62 + 52 + 8, 319, 846, 118},
+                      CasoDeImpacto{"A2", 36, 62, 5, 40, 66},
+                      CasoDeImpacto{"E64", 23 + 13 * 63 + 8, 62 + 52 + 8, 319, 846, 118},
                       CasoDeImpacto{"DerechaDeE64", 23 + 13 * 63 + 9, 62 + 52 + 8, -1, 0, 0},
                       CasoDeImpacto{"DebajoDeE64", 23 + 13 * 63 + 8, 62 + 52 + 9, -1, 0, 0},
-                      CasoDeImpacto{"F1", 27, 157, 320, 27, 157}, CasoDeImpacto{"J64", 23 + 13 * 63, 153 + 52, 639, 846, 209},
+                      CasoDeImpacto{"F1", 27, 157, 320, 27, 157},
+                      CasoDeImpacto{"J64", 23 + 13 * 63, 153 + 52, 639, 846, 209},
                       CasoDeImpacto{"RielSuperiorPrimero", 49, 10, 640, 53, 14},
                       CasoDeImpacto{"RielSuperiorFilaBaja", 53, 27, 700, 53, 27},
                       CasoDeImpacto{"RielInferiorUltimo", 49 + 13 * 59 + 8, 244 + 21, 879, 53 + 13 * 59, 261},
-                      CasoDeImpacto{"IzquierdaDelRiel", 48, 10, -1, 0, 0},
-                      CasoDeImpacto{"Canal", 400, 140, -1, 0, 0}, CasoDeImpacto{"FueraDelTablero", -5, 66, -1, 0, 0}),
+                      CasoDeImpacto{"IzquierdaDelRiel", 48, 10, -1, 0, 0}, CasoDeImpacto{"Canal", 400, 140, -1, 0, 0},
+                      CasoDeImpacto{"FueraDelTablero", -5, 66, -1, 0, 0}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST(Protoboard, TirasDeColumnasYDeRieles) {
@@ -86,8 +88,8 @@ TEST(Protoboard, NumeraSusCientoTreintaYDosNodos) {
   struct Caso {
     int i, nodo;
   };
-  for (Caso c : {Caso{20, 12}, Caso{24, 12}, Caso{340, 76}, Caso{344, 76}, Caso{319, 71}, Caso{639, 135}, Caso{640, 136},
-                 Caso{699, 136}, Caso{700, 137}, Caso{760, 138}, Caso{879, 139}})
+  for (Caso c : {Caso{20, 12}, Caso{24, 12}, Caso{340, 76}, Caso{344, 76}, Caso{319, 71}, Caso{639, 135},
+                 Caso{640, 136}, Caso{699, 136}, Caso{700, 137}, Caso{760, 138}, Caso{879, 139}})
     EXPECT_EQ(p.DireccionDePuerto(c.i)->Nodo(), c.nodo) << c.i;
 }
 

@@ -29,8 +29,8 @@ TEST_F(FormaMapelio, EstadoDeArranque) {
   EXPECT_EQ(forma->sgVerdad->Cells(5, 0), " =");
   EXPECT_EQ(forma->sgVerdad->Cells(0, 6), "  5");
   EXPECT_EQ(forma->sgVerdad->Cells(2, 6), " 1");
-  const std::vector<QString> paneles = {"Número de 1's:", "", "Número de X's:", "", "Nº Términos solución:", "",
-                                        "Cálculos %", ""};
+  const std::vector<QString> paneles = {"Número de 1's:",        "", "Número de X's:", "",
+                                        "Nº Términos solución:", "", "Cálculos %",     ""};
   ASSERT_EQ(forma->sBarBaja->Paneles(), 8);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(Panel(i), paneles[static_cast<size_t>(i)]) << i;
   // The progress bar lives in panel 7, 15 pixels narrower than the panel.
@@ -173,8 +173,8 @@ TEST_F(FormaMapelio, ControlesEnSuSitio) {
     }
   }
 
-  const QStringList leyendas = {"Abrir", "Guardar", "Resolver", "Nom. Vars.", "Nº Variables",
-                                "Click-Insertar", "Borrar", "Imprimir", "Bloqueo"};
+  const QStringList leyendas = {"Abrir",          "Guardar", "Resolver", "Nom. Vars.", "Nº Variables",
+                                "Click-Insertar", "Borrar",  "Imprimir", "Bloqueo"};
   for (const QString& texto : leyendas) {
     const QLabel* encontrada = nullptr;
     for (const QLabel* l : forma->SetUp->findChildren<QLabel*>())

@@ -98,11 +98,11 @@ TEST_F(Informe, EjemploLlenaLasMemosYLaVistaPrevia) {
   const QString texto = TextoPdf(pdf);
   for (const QString& esperado :
        {QStringLiteral("Mapelio - Soluciones"), QStringLiteral("Tabla verdad"), QStringLiteral("f( a,b,c,d )"),
-        QStringLiteral("f=( 1,1,1,0,0,1,1,1,1,1,1,0,0,0,1,0 )"), QStringLiteral("Suma de productos (S.O.P.) - Minterms"),
-        QStringLiteral("( 0,1,2,5,6,7,8,9,10,14 )"), QStringLiteral("Producto de sumas (P.O.S.) - Maxterms"),
-        QStringLiteral("( 3,4,11,12,13,15 )"), QStringLiteral("Karnaugh"), QStringLiteral("Solución Karnaugh usando NAND"),
-        QStringLiteral("f="), r.qrmKarnaugh.Lines[0], r.qrmNAND.Lines[0], QStringLiteral("Σ"), QStringLiteral("Π"),
-        QStringLiteral("Κ")})
+        QStringLiteral("f=( 1,1,1,0,0,1,1,1,1,1,1,0,0,0,1,0 )"),
+        QStringLiteral("Suma de productos (S.O.P.) - Minterms"), QStringLiteral("( 0,1,2,5,6,7,8,9,10,14 )"),
+        QStringLiteral("Producto de sumas (P.O.S.) - Maxterms"), QStringLiteral("( 3,4,11,12,13,15 )"),
+        QStringLiteral("Karnaugh"), QStringLiteral("Solución Karnaugh usando NAND"), QStringLiteral("f="),
+        r.qrmKarnaugh.Lines[0], r.qrmNAND.Lines[0], QStringLiteral("Σ"), QStringLiteral("Π"), QStringLiteral("Κ")})
     EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString() << "\n" << texto.toStdString();
 }
 

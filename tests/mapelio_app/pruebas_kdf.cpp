@@ -59,7 +59,8 @@ TEST_F(ArchivosKDF, GuardaConElDialogoQueConfirmaElReemplazo) {
 
   const QByteArray texto = Lee(Ruta("uno.kdf"));
   EXPECT_TRUE(texto.startsWith("[Mapelio - KDF file]\r\n"));
-  EXPECT_TRUE(texto.contains("\r\nNumVar:4\r\nNomVar:abcdefgh\r\nTabla:_,_,_,X,_,1,_,_,_,_,1,_,_,_,_,_\r\nCRC:122S\r\n"));
+  EXPECT_TRUE(
+      texto.contains("\r\nNumVar:4\r\nNomVar:abcdefgh\r\nTabla:_,_,_,X,_,1,_,_,_,_,1,_,_,_,_,_\r\nCRC:122S\r\n"));
   EXPECT_FALSE(forma->DatosCambiados);
   EXPECT_TRUE(Mensajes().empty());
   // No temporary file is left beside it.

@@ -42,25 +42,31 @@ TEST_P(NombresDelDialogo, MensajesEnOrdenYCierre) {
     for (const auto& [fila, texto] : caso.ediciones)
       EXPECT_EQ(d.Nombres()[static_cast<size_t>(fila)], static_cast<char32_t>(texto.toUcs4().first()));
   } else {
-    EXPECT_EQ(d.Nombres()[0], U'a');  // nothing stored
+    EXPECT_EQ(d.Nombres()[0], U'a');                                                             // nothing stored
     for (const auto& [fila, texto] : caso.ediciones) EXPECT_EQ(d.Edicion(fila)->text(), texto);  // texts kept
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, NombresDelDialogo,
-    ::testing::Values(
-        CasoNombres{"sin cambios", {}, {}, true},
-        CasoNombres{"tercera vacía", {{2, ""}}, {"Variable c sin asignar"}, false},
-        CasoNombres{"un dígito", {{0, "1"}}, {"Nombre de variable no permitido: 1"}, false},
-        CasoNombres{"repetida una vez", {{1, "a"}}, {kRepetido}, false},
-        CasoNombres{"tres iguales", {{1, "a"}, {2, "a"}}, {kRepetido, kRepetido, kRepetido}, false},
-        CasoNombres{"dos vacías", {{3, ""}, {6, ""}}, {"Variable d sin asignar", "Variable g sin asignar", kRepetido}, false},
-        CasoNombres{"mayúscula y minúscula", {{0, "x"}, {1, "X"}}, {}, true},
-        CasoNombres{"nombres más allá de la cuenta también se comprueban", {{7, "#"}},
-                    {"Nombre de variable no permitido: #"}, false},
-        CasoNombres{"orden: vacía, no permitida, repetida", {{0, "9"}, {1, ""}, {2, "d"}},
-                    {"Nombre de variable no permitido: 9", "Variable b sin asignar", kRepetido}, false}),
+    ::testing::Values(CasoNombres{"sin cambios", {}, {}, true},
+                      CasoNombres{"tercera vacía", {{2, ""}}, {"Variable c sin asignar"}, false},
+                      CasoNombres{"un dígito", {{0, "1"}}, {"Nombre de variable no permitido: 1"}, false},
+                      CasoNombres{"repetida una vez", {{1, "a"}}, {kRepetido}, false},
+                      CasoNombres{"tres iguales", {{1, "a"}, {2, "a"}}, {kRepetido, kRepetido, kRepetido}, false},
+                      CasoNombres{"dos vacías",
+                                  {{3, ""}, {6, ""}},
+                                  {"Variable d sin asignar", "Variable g sin asignar", kRepetido},
+                                  false},
+                      CasoNombres{"mayúscula y minúscula", {{0, "x"}, {1, "X"}}, {}, true},
+                      CasoNombres{"nombres más allá de la cuenta también se comprueban",
+                                  {{7, "#"}},
+                                  {"Nombre de variable no permitido: #"},
+                                  false},
+                      CasoNombres{"orden: vacía, no permitida, repetida",
+                                  {{0, "9"}, {1, ""}, {2, "d"}},
+                                  {"Nombre de variable no permitido: 9", "Variable b sin asignar", kRepetido},
+                                  false}),
     [](const ::testing::TestParamInfo<CasoNombres>& i) { return "caso" + std::to_string(i.index); });
 
 TEST(NombresDelDialogoSinBotones, EscapeYCerrarNoLoCierran) {

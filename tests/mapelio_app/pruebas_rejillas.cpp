@@ -116,7 +116,8 @@ TEST_P(DisposicionDeRejillas, TamanosCabecerasYEtiquetas) {
 INSTANTIATE_TEST_SUITE_P(
     PorNumeroDeVariables, DisposicionDeRejillas,
     ::testing::Values(Disposicion{3, {21 * 3 + 45, 9 * 21 + 1}, false, {5 * 27 + 3, 3 * 27 + 3}, "11", "a", "bc", 330},
-                      Disposicion{4, {21 * 4 + 45, 17 * 21 + 1}, false, {5 * 27 + 3, 5 * 27 + 3}, "11", "ab", "cd", 330},
+                      Disposicion{
+                          4, {21 * 4 + 45, 17 * 21 + 1}, false, {5 * 27 + 3, 5 * 27 + 3}, "11", "ab", "cd", 330},
                       Disposicion{5, {21 * 5 + 62, 500}, true, {9 * 27 + 3, 5 * 27 + 3}, "011", "ab", "cde", 405},
                       Disposicion{6, {21 * 6 + 62, 500}, true, {9 * 27 + 3, 9 * 27 + 3}, "011", "abc", "def", 405},
                       Disposicion{7, {21 * 7 + 62, 500}, true, {17 * 27 + 3, 9 * 27 + 3}, "0011", "abc", "defg", 480},

@@ -41,7 +41,8 @@ TEST_F(FormaMapelio, EjemploEntradoEnElMapaSeResuelveConSusRamasYResaltado) {
   EXPECT_EQ(pos[0], "a+b+|c+|d");
   const auto k = Hijos("Karnaugh");
   EXPECT_EQ(std::set<std::string>(k.begin(), k.end()), (std::set<std::string>{"|b·|c", "c·|d", "|a·b·d"}));
-  for (int i = 0; i < forma->tvSolu->topLevelItemCount(); ++i) EXPECT_TRUE(forma->tvSolu->topLevelItem(i)->isExpanded());
+  for (int i = 0; i < forma->tvSolu->topLevelItemCount(); ++i)
+    EXPECT_TRUE(forma->tvSolu->topLevelItem(i)->isExpanded());
 
   // Clicking c·|d lights the four cells of map column "10" (grid column 4).
   QTreeWidgetItem* nodo = forma->BuscaNodo(QStringLiteral("C·|D"), true);
@@ -62,8 +63,8 @@ TEST_F(FormaMapelio, EjemploEntradoEnElMapaSeResuelveConSusRamasYResaltado) {
 
 TEST_F(FormaMapelio, EjemploEntradoEnLaTablaVerdadConCerosYBarraDeProgreso) {
   const int salida = 5;
-  Arrastra(forma->sgVerdad, salida, 1, salida, 3);    // minterms 0..2
-  Arrastra(forma->sgVerdad, salida, 6, salida, 11);   // minterms 5..10
+  Arrastra(forma->sgVerdad, salida, 1, salida, 3);      // minterms 0..2
+  Arrastra(forma->sgVerdad, salida, 6, salida, 11);     // minterms 5..10
   Click(forma->sgVerdad, salida, 15, Qt::RightButton);  // minterm 14
   forma->rbPon0->setChecked(true);
   for (int m : {3, 4, 11, 12, 13, 15}) Click(forma->sgVerdad, salida, m + 1);

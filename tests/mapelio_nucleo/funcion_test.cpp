@@ -46,7 +46,7 @@ TEST(Funcion, MapSplitHeadersAndLabelsForEveryCount) {
     const char* etiquetaColumnas;
   };
   const Caso casos[] = {
-      {3, 2, 4, "a", "bc"},     {4, 4, 4, "ab", "cd"},       {5, 4, 8, "ab", "cde"},
+      {3, 2, 4, "a", "bc"},    {4, 4, 4, "ab", "cd"},     {5, 4, 8, "ab", "cde"},
       {6, 8, 8, "abc", "def"}, {7, 8, 16, "abc", "defg"}, {8, 16, 16, "abcd", "efgh"},
   };
   for (const auto& c : casos) {
@@ -166,7 +166,7 @@ TEST(Funcion, EntryTextsAndTheirReading) {
     Entrada e;
   };
   const Caso casos[] = {
-      {"  1", ENTRADA_UNO}, {"0", ENTRADA_CERO}, {" X ", ENTRADA_X}, {"", ENTRADA_INDEFINIDA},
+      {"  1", ENTRADA_UNO},        {"0", ENTRADA_CERO},     {" X ", ENTRADA_X}, {"", ENTRADA_INDEFINIDA},
       {"   ", ENTRADA_INDEFINIDA}, {"\xC3\xB1", U'\u00F1'}, {"7", U'7'},
   };
   for (const auto& c : casos) EXPECT_EQ(EntradaDeTexto(c.texto), c.e) << c.texto;

@@ -156,7 +156,10 @@ TEST(KdfComprobacion, CompruebaKDF) {
       {"NumVar empty", "", "abcdefgh", "1,1,1,1,0,1,0,0,", "33", false},
       {"seven names", "3", "abcdefg", "1,1,1,1,0,1,0,0,", "33", false},
       {"nine names", "3", "abcdefghi", "1,1,1,1,0,1,0,0,", "33", false},
-      {"accented names are one character each", "3", "\xC3\xA1\xC3\xA9" "cdefgh", "1,1,1,1,0,1,0,0,", "33", true},
+      {"accented names are one character each", "3",
+       "\xC3\xA1\xC3\xA9"
+       "cdefgh",
+       "1,1,1,1,0,1,0,0,", "33", true},
       {"entry too many", "3", "abcdefgh", "1,1,1,1,0,1,0,0,0,", "33", false},
       {"entry too few", "3", "abcdefgh", "1,1,1,1,0,1,0,", "33", false},
       {"checksum mismatch", "3", "abcdefgh", "1,1,1,1,0,1,0,0,", "34", false},
@@ -185,9 +188,10 @@ TEST(KdfComprobacion, BadFilesChangeNothing) {
       {"empty", ""},
       {"binary garbage", basura},
       {"garbage with keys", basura + "NumVar:" + basura + "Tabla:\0\0\0" + basura + "CRC:" + basura},
-      {"huge lines", std::string(2'000'000, 'x') + "\r\nNumVar:" + std::string(1'000'000, '3') + "\n" +
-                         std::string(1'000'000, '\r')},
-      {"missing checksum", [] {
+      {"huge lines",
+       std::string(2'000'000, 'x') + "\r\nNumVar:" + std::string(1'000'000, '3') + "\n" + std::string(1'000'000, '\r')},
+      {"missing checksum",
+       [] {
          const std::string a = Archivo("3", "abcdefgh", "1,1,1,1,0,1,0,0", "33S");
          return a.substr(0, a.find("CRC:"));
        }()},
@@ -222,7 +226,11 @@ TEST(KdfComprobacion, EightVariablesFitTheTableLimit) {
 
 TEST(KdfComprobacion, NamesThatTheDialogWouldRefuseAreTakenAsTheyStand) {
   Funcion f;
-  ASSERT_TRUE(AplicaKDF(LeeCamposKDF(Archivo("3", "aa3 \xF1\x80" "bc", "1,1,1,1,0,1,0,0", "33S")), f));
+  ASSERT_TRUE(AplicaKDF(LeeCamposKDF(Archivo("3",
+                                             "aa3 \xF1\x80"
+                                             "bc",
+                                             "1,1,1,1,0,1,0,0", "33S")),
+                        f));
   const char32_t esperados[] = {U'a', U'a', U'3', U' ', U'\u00F1', U'\u20AC', U'b', U'c'};
   for (int i = 1; i <= 8; ++i) EXPECT_EQ(f.NomVar(i), esperados[i - 1]) << i;
 }
@@ -235,8 +243,14 @@ TEST(KdfComprobacion, BlankEntryReadsAsUndefined) {
 }
 
 TEST(KdfCodificacion, Windows1252Conversions) {
-  EXPECT_EQ(Cp1252AUtf8("\x80\xE1\xB7" "a"), "\xE2\x82\xAC\xC3\xA1\xC2\xB7" "a");
-  EXPECT_EQ(Utf8ACp1252("\xE2\x82\xAC\xC3\xA1\xC2\xB7" "a"), "\x80\xE1\xB7" "a");
+  EXPECT_EQ(Cp1252AUtf8("\x80\xE1\xB7"
+                        "a"),
+            "\xE2\x82\xAC\xC3\xA1\xC2\xB7"
+            "a");
+  EXPECT_EQ(Utf8ACp1252("\xE2\x82\xAC\xC3\xA1\xC2\xB7"
+                        "a"),
+            "\x80\xE1\xB7"
+            "a");
   EXPECT_EQ(Utf8ACp1252("\xE2\x88\x9E"), "?");  // no code in Windows-1252
   EXPECT_EQ(Utf8ACp1252("\xC3"), "\xC3");       // a stray byte stays itself
   for (int b = 0; b < 256; ++b) {

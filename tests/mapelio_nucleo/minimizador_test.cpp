@@ -21,7 +21,7 @@ TEST(TermOperations, CombinaTerminos) {
   };
   const Caso casos[] = {
       {"0-1", "0-0", "0--"}, {"0-1", "01-", nullptr}, {"0101", "0101", nullptr}, {"0101", "0110", nullptr},
-      {"000", "100", "-00"}, {"1-1", "1-", nullptr},  {"--0", "--1", "---"},    {"-0", "-1", "--"},
+      {"000", "100", "-00"}, {"1-1", "1-", nullptr},  {"--0", "--1", "---"},     {"-0", "-1", "--"},
   };
   for (const auto& c : casos) {
     const auto r = CombinaTerminos(c.a, c.b);
@@ -42,8 +42,8 @@ TEST(TermOperations, CubreMintermsAndTerms) {
     bool cubre;
   };
   const Caso casos[] = {
-      {5, "0101", 4, true}, {5, "01-1", 4, true}, {5, "--10", 4, false}, {5, "----", 4, true},
-      {5, "101", 4, false}, {5, "-0101", 4, false}, {0, "000", 3, true}, {7, "11-", 3, true},
+      {5, "0101", 4, true}, {5, "01-1", 4, true},   {5, "--10", 4, false}, {5, "----", 4, true},
+      {5, "101", 4, false}, {5, "-0101", 4, false}, {0, "000", 3, true},   {7, "11-", 3, true},
   };
   for (const auto& c : casos) EXPECT_EQ(Cubre(c.m, c.termino, c.n), c.cubre) << c.m << " " << c.termino;
 
@@ -199,8 +199,8 @@ TEST(Minimizador, NotificationsReportEveryTrialAndEachNewBest) {
     std::size_t solucion;
   };
   const Caso casos[] = {
-      {3, prueba::Tabla(3, {5}), {0}, 1},               // a single one: nothing to choose
-      {4, kEjemplo, {3}, 3},                            // every trial with answer 0 finds three
+      {3, prueba::Tabla(3, {5}), {0}, 1},  // a single one: nothing to choose
+      {4, kEjemplo, {3}, 3},               // every trial with answer 0 finds three
       {5, std::vector<Entrada>(32, ENTRADA_UNO), {1}, 1},
   };
   for (const auto& c : casos) {
@@ -264,7 +264,8 @@ TEST(Minimizador, AgreesWithTheLiteralStringVersion) {
       Minimizador z(prueba::FuenteSemilla(semilla));
       z.ConstruyePrimos(n, t);
       const auto ref = referencia::ConstruyePrimos(n, t);
-      for (std::size_t k = 0; k <= 8; ++k) EXPECT_EQ(z.Niveles()[k], ref.niveles[k]) << n << "/" << caso << " level " << k;
+      for (std::size_t k = 0; k <= 8; ++k)
+        EXPECT_EQ(z.Niveles()[k], ref.niveles[k]) << n << "/" << caso << " level " << k;
       EXPECT_EQ(z.Resuelve(n, t), referencia::Resuelve(n, t, prueba::FuenteSemilla(semilla))) << n << "/" << caso;
     }
   }

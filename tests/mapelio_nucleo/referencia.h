@@ -43,8 +43,7 @@ inline Primos ConstruyePrimos(int numVar, const std::vector<Entrada>& tabla) {
     for (const auto& t : p.niveles[static_cast<std::size_t>(k)])
       for (int j = 0; j < k; ++j) {
         auto& bajo = p.niveles[static_cast<std::size_t>(j)];
-        bajo.erase(std::remove_if(bajo.begin(), bajo.end(),
-                                  [&](const std::string& u) { return CubreTermino(t, u); }),
+        bajo.erase(std::remove_if(bajo.begin(), bajo.end(), [&](const std::string& u) { return CubreTermino(t, u); }),
                    bajo.end());
       }
   return p;
@@ -61,8 +60,14 @@ inline int Puntuacion(const Primos& p, const std::string& t, bool soloPendientes
 inline std::vector<std::string> Prueba(Primos& p, const FuenteAzar& azar) {
   int h = 0;
   for (int k = 8; k >= 1; --k)
-    if (!p.niveles[static_cast<std::size_t>(k)].empty()) { h = k; break; }
-  struct T { std::string t; int s; };
+    if (!p.niveles[static_cast<std::size_t>(k)].empty()) {
+      h = k;
+      break;
+    }
+  struct T {
+    std::string t;
+    int s;
+  };
   std::array<std::vector<T>, 9> trabajo;
   for (int k = 1; k <= h; ++k)
     for (const auto& t : p.niveles[static_cast<std::size_t>(k)])
@@ -73,15 +78,18 @@ inline std::vector<std::string> Prueba(Primos& p, const FuenteAzar& azar) {
     int mejor = 0, nivel = 0;
     for (int k = h; k >= 1; --k)
       for (const auto& w : trabajo[static_cast<std::size_t>(k)])
-        if (w.s > mejor) { mejor = w.s; nivel = k; }
+        if (w.s > mejor) {
+          mejor = w.s;
+          nivel = k;
+        }
     if (mejor <= 0) break;
     auto& lista = trabajo[static_cast<std::size_t>(nivel)];
     std::vector<std::size_t> candidatos;
     for (std::size_t i = 0; i < lista.size(); ++i)
       if (lista[i].s == mejor) candidatos.push_back(i);
-    const std::size_t elegido =
-        candidatos.size() > 1 ? candidatos[static_cast<std::size_t>(azar(static_cast<int>(candidatos.size())))]
-                              : candidatos[0];
+    const std::size_t elegido = candidatos.size() > 1
+                                    ? candidatos[static_cast<std::size_t>(azar(static_cast<int>(candidatos.size())))]
+                                    : candidatos[0];
     const std::string t = lista[elegido].t;
     cobertura.push_back(t);
     for (auto& punto : p.puntos)
@@ -93,11 +101,9 @@ inline std::vector<std::string> Prueba(Primos& p, const FuenteAzar& azar) {
   return cobertura;
 }
 
-inline std::vector<std::string> Resuelve(int numVar, const std::vector<Entrada>& tabla,
-                                         const FuenteAzar& azar) {
+inline std::vector<std::string> Resuelve(int numVar, const std::vector<Entrada>& tabla, const FuenteAzar& azar) {
   Primos p = ConstruyePrimos(numVar, tabla);
-  if (std::none_of(p.puntos.begin(), p.puntos.end(), [](const TPunto& x) { return x.Valor == 1; }))
-    return {};
+  if (std::none_of(p.puntos.begin(), p.puntos.end(), [](const TPunto& x) { return x.Valor == 1; })) return {};
   std::vector<std::string> mejor;
   int mejorCuenta = 1000;
   for (int prueba = 1; prueba <= Minimizador::Pruebas(numVar); ++prueba) {

@@ -31,7 +31,7 @@ TEST(ArbolSoluciones, BranchesOfTheWorkedExample) {
   EXPECT_EQ(r.sop[0], "|a·|b·|c·|d");
   EXPECT_EQ(r.sop[3], "|a·b·|c·d");  // m = 5
   ASSERT_EQ(r.pos.size(), 5u);
-  EXPECT_EQ(r.pos[0], "a+|b+c+d");    // m = 4
+  EXPECT_EQ(r.pos[0], "a+|b+c+d");  // m = 4
   EXPECT_THAT(r.karnaugh, ElementsAre("c·|d", "|b·|c", "|a·b·d"));
   EXPECT_EQ(ConstruyeRamas(Ejemplo(), {}).pos[0], "a+b+|c+|d");  // m = 3
   EXPECT_EQ(TextoMaxterm(5, f), "a+|b+c+|d");
@@ -44,7 +44,7 @@ TEST(ArbolSoluciones, SolutionTermTexts) {
     const char* texto;
   };
   const Caso casos[] = {
-      {4, "-00-", "|b·|c"}, {4, "01-1", "|a·b·d"}, {4, "----", "1"}, {3, "---", "1"},
+      {4, "-00-", "|b·|c"}, {4, "01-1", "|a·b·d"},  {4, "----", "1"},        {3, "---", "1"},
       {4, "--10", "c·|d"},  {3, "000", "|a·|b·|c"}, {8, "1------0", "a·|h"},
   };
   for (const auto& c : casos) {
@@ -85,8 +85,7 @@ TEST(ArbolSoluciones, BuscaNodoMatchesUpperCased) {
 TEST(ArbolSoluciones, HighlightOfAClickedChild) {
   const Funcion f = Ejemplo();
   // c·|d lights the four cells of column "10" (data column 3, grid column 4).
-  EXPECT_THAT(CeldasResaltadas("c·|d", f),
-              ElementsAre(Celda{4, 1}, Celda{4, 2}, Celda{4, 4}, Celda{4, 3}));
+  EXPECT_THAT(CeldasResaltadas("c·|d", f), ElementsAre(Celda{4, 1}, Celda{4, 2}, Celda{4, 4}, Celda{4, 3}));
   EXPECT_EQ(PatronDeTexto("c·|d", f), "--10");
   // A minterm or a maxterm child lights only its own cell.
   EXPECT_THAT(CeldasResaltadas(TextoMinterm(10, f), f), ElementsAre(f.CeldaDeMinterm(10)));

@@ -119,8 +119,8 @@ TEST(CajaQt, BotonesEnEspanol) {
 
 TEST(CajaQt, TituloTextoEIcono) {
   const std::pair<Icono, QMessageBox::Icon> casos[] = {
-      {Icono::Ninguno, QMessageBox::NoIcon},     {Icono::Informacion, QMessageBox::Information},
-      {Icono::Pregunta, QMessageBox::Question},  {Icono::Aviso, QMessageBox::Warning},
+      {Icono::Ninguno, QMessageBox::NoIcon},    {Icono::Informacion, QMessageBox::Information},
+      {Icono::Pregunta, QMessageBox::Question}, {Icono::Aviso, QMessageBox::Warning},
       {Icono::Error, QMessageBox::Critical},
   };
   for (const auto& [nuestro, deQt] : casos) {
@@ -186,7 +186,8 @@ class DialogosPorDefecto : public ::testing::Test {
 };
 
 TEST_F(DialogosPorDefecto, LaCajaDevuelveElBotonPulsado) {
-  for (auto [boton, respuesta] : {std::pair{QMessageBox::No, Respuesta::No}, {QMessageBox::Yes, Respuesta::Si},
+  for (auto [boton, respuesta] : {std::pair{QMessageBox::No, Respuesta::No},
+                                  {QMessageBox::Yes, Respuesta::Si},
                                   {QMessageBox::Cancel, Respuesta::Cancelar}}) {
     Usuario u({PulsaEnCaja(boton)});
     EXPECT_EQ(MuestraMensaje("Brenvola", "¿Salir?", Icono::Pregunta, Botones::SiNoCancelar), respuesta);
@@ -226,8 +227,7 @@ TEST_F(DialogosPorDefecto, GuardarAnadeLaExtensionYPreguntaAntesDeReemplazar) {
     return std::vector<Usuario::Paso>{EscribeYAcepta(t), PulsaEnCaja(QMessageBox::Yes)};
   };
   auto niegaYCancela = [](const QString& t) {
-    return std::vector<Usuario::Paso>{EscribeYAcepta(t), PulsaEnCaja(QMessageBox::No),
-                                      [](QWidget* w) {
+    return std::vector<Usuario::Paso>{EscribeYAcepta(t), PulsaEnCaja(QMessageBox::No), [](QWidget* w) {
                                         auto* d = qobject_cast<QFileDialog*>(w);
                                         if (d == nullptr) return false;
                                         QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);

@@ -154,17 +154,27 @@ INSTANTIATE_TEST_SUITE_P(
     Regiones, RellenoHastaNegro,
     ::testing::Values(
         CasoRelleno{"dos_regiones_separadas_por_una_linea",
-                    {"...#....", "...#....", "...#....", "...#...."}, 1, 1,
+                    {"...#....", "...#....", "...#....", "...#...."},
+                    1,
+                    1,
                     {"BBB#....", "BBB#....", "BBB#....", "BBB#...."}},
         CasoRelleno{"el_otro_lado", {"...#....", "...#....", "...#...."}, 7, 2, {"...#BBBB", "...#BBBB", "...#BBBB"}},
         CasoRelleno{"empezar_en_negro_no_hace_nada", {"...#....", "...#...."}, 3, 0, {"...#....", "...#...."}},
         CasoRelleno{"cualquier_color_no_negro_se_cubre", {".r.#", "gg.#", "####"}, 0, 0, {"BBB#", "BBB#", "####"}},
         CasoRelleno{"solo_conexion_por_lados_no_por_esquinas",
-                    {"..#.", ".#..", "#...", "...."}, 0, 0, {"BB#.", "B#..", "#...", "...."}},
+                    {"..#.", ".#..", "#...", "...."},
+                    0,
+                    0,
+                    {"BB#.", "B#..", "#...", "...."}},
         CasoRelleno{"forma_de_u_rodea_un_hueco",
-                    {"#.##.#", "#.##.#", "#....#", "######"}, 1, 0, {"#B##B#", "#B##B#", "#BBBB#", "######"}},
+                    {"#.##.#", "#.##.#", "#....#", "######"},
+                    1,
+                    0,
+                    {"#B##B#", "#B##B#", "#BBBB#", "######"}},
         CasoRelleno{"anillo_cerrado_deja_fuera_el_exterior",
-                    {"......", ".####.", ".#..#.", ".####.", "......"}, 2, 2,
+                    {"......", ".####.", ".#..#.", ".####.", "......"},
+                    2,
+                    2,
                     {"......", ".####.", ".#BB#.", ".####.", "......"}}),
     [](const auto& i) { return std::string(i.param.nombre); });
 
@@ -216,8 +226,8 @@ TEST(Lineas, DesdeLaPosicionActualSinElPuntoFinal) {
   Lienzo l(img);
   l.Lapiz(1, rojo);
   l.MueveA(2, 5);
-  l.LineaA(8, 5);   // 2..7 on row 5
-  l.LineaA(8, 9);   // continues from (8,5): 5..8 on column 8
+  l.LineaA(8, 5);  // 2..7 on row 5
+  l.LineaA(8, 9);  // continues from (8,5): 5..8 on column 8
   std::set<std::pair<int, int>> esperado;
   for (int x = 2; x < 8; ++x) esperado.insert({x, 5});
   for (int y = 5; y < 9; ++y) esperado.insert({8, y});
@@ -294,7 +304,7 @@ TEST(Elipses, DentroDeSuCajaConBordeYRelleno) {
   EXPECT_EQ(img.Pixel(11, 10), relleno);  // centre
   EXPECT_EQ(img.Pixel(5, 5), kBlanco);    // corners of the box stay clear
   EXPECT_EQ(img.Pixel(16, 14), kBlanco);
-  EXPECT_EQ(img.Pixel(11, 5), borde);     // top and left extremes lie on the outline
+  EXPECT_EQ(img.Pixel(11, 5), borde);  // top and left extremes lie on the outline
   EXPECT_EQ(img.Pixel(5, 10), borde);
 }
 
@@ -368,8 +378,7 @@ TEST_P(Texto, SoloColorDeTextoYFondoSinSuavizado) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fondos, Texto,
-                         ::testing::Values(CasoTexto{"opaco", false}, CasoTexto{"transparente", true}),
+INSTANTIATE_TEST_SUITE_P(Fondos, Texto, ::testing::Values(CasoTexto{"opaco", false}, CasoTexto{"transparente", true}),
                          [](const auto& i) { return std::string(i.param.nombre); });
 
 TEST(Texto, MedidasCrecenConElTextoYLaAltura) {

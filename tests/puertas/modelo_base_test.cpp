@@ -35,13 +35,12 @@ TEST_P(LimiteDelModelo, PinesEstadosYTipos) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, LimiteDelModelo,
-    testing::Values(
-        CasoDeLimite{"a 14-pin gate", 14, 0, " EESEESGSEESEEV", 14, 0, " EESEESGSEESEEV"},
-        // Only the letters of pins 1 .. pin count are kept.
-        CasoDeLimite{"longer type string", 3, 1, " EESEESG", 3, 1, " EES"},
-        CasoDeLimite{"62 in all is allowed", 32, 30, k32.c_str(), 32, 30, k32.c_str()},
-        CasoDeLimite{"63 in all gives no pins", 33, 30, k33.c_str(), 0, 0, " "},
-        CasoDeLimite{"40 pins and 30 state bits give no pins", 40, 30, k40.c_str(), 0, 0, " "}));
+    testing::Values(CasoDeLimite{"a 14-pin gate", 14, 0, " EESEESGSEESEEV", 14, 0, " EESEESGSEESEEV"},
+                    // Only the letters of pins 1 .. pin count are kept.
+                    CasoDeLimite{"longer type string", 3, 1, " EESEESG", 3, 1, " EES"},
+                    CasoDeLimite{"62 in all is allowed", 32, 30, k32.c_str(), 32, 30, k32.c_str()},
+                    CasoDeLimite{"63 in all gives no pins", 33, 30, k33.c_str(), 0, 0, " "},
+                    CasoDeLimite{"40 pins and 30 state bits give no pins", 40, 30, k40.c_str(), 0, 0, " "}));
 
 TEST(ModeloBase, LasOperacionesBaseNoTocanNada) {
   const CircuitoElectronico m(7400, 14, 0, " EESEESGSEESEEV");

@@ -39,13 +39,13 @@ const std::vector<Caso>& Casos() {
   static const std::vector<Caso> casos = {
       {7000, 7400, 14, " EESEESGSEESEEV",
        [](const bool* p) {
-         return std::map<int, bool>{{3, !(p[1] && p[2])}, {6, !(p[4] && p[5])}, {8, !(p[9] && p[10])},
-                                    {11, !(p[12] && p[13])}};
+         return std::map<int, bool>{
+             {3, !(p[1] && p[2])}, {6, !(p[4] && p[5])}, {8, !(p[9] && p[10])}, {11, !(p[12] && p[13])}};
        }},
       {7002, 7402, 14, " SEESEEGEESEESV",
        [](const bool* p) {
-         return std::map<int, bool>{{1, !(p[2] || p[3])}, {4, !(p[5] || p[6])}, {10, !(p[8] || p[9])},
-                                    {13, !(p[11] || p[12])}};
+         return std::map<int, bool>{
+             {1, !(p[2] || p[3])}, {4, !(p[5] || p[6])}, {10, !(p[8] || p[9])}, {13, !(p[11] || p[12])}};
        }},
       {7004, 7404, 14, " ESESESGSESESEV",
        [](const bool* p) {
@@ -106,8 +106,8 @@ const std::vector<Caso>& Casos() {
        }},
       {7133, 74133, 16, " EEEEEEEGSEEEEEEV",
        [](const bool* p) {
-         return std::map<int, bool>{{9, !Y({p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[10], p[11], p[12], p[13],
-                                             p[14], p[15]})}};
+         return std::map<int, bool>{
+             {9, !Y({p[1], p[2], p[3], p[4], p[5], p[6], p[7], p[10], p[11], p[12], p[13], p[14], p[15]})}};
        }},
       {7260, 74260, 14, " EEEESSGEEEEEEV",
        [](const bool* p) {
@@ -240,7 +240,8 @@ TEST_P(Puertas, ElIndicadorDeCambioSigueALasSalidas) {
 INSTANTIATE_TEST_SUITE_P(Familia, Puertas, testing::ValuesIn(Casos()), Nombre);
 
 TEST(PuertasCatalogo, CodigosAjenosNoTienenModelo) {
-  for (int codigo : {0, 7001, 7003, 7400, 7074, 7090, 74133, -7000}) EXPECT_EQ(ModeloDePuertas(codigo), nullptr) << codigo;
+  for (int codigo : {0, 7001, 7003, 7400, 7074, 7090, 74133, -7000})
+    EXPECT_EQ(ModeloDePuertas(codigo), nullptr) << codigo;
 }
 
 TEST(PuertasCatalogo, UnModeloSinEstadoSirveAVariosChips) {

@@ -200,7 +200,7 @@ TEST_F(Reloj, SecuenciaDeVeintePasos) {
     int paso, contador;
     const char* salidas;
   };
-  const Paso esperados[] = {{1, 1, "1000"}, {2, 2, "0100"}, {3, 3, "1100"},  {4, 4, "0000"},
+  const Paso esperados[] = {{1, 1, "1000"}, {2, 2, "0100"},   {3, 3, "1100"},   {4, 4, "0000"},
                             {5, 5, "1010"}, {10, 10, "0101"}, {15, 15, "1111"}, {20, 0, "0000"}};
   Fuente(true);
   int dado = 0;

@@ -27,9 +27,9 @@ TEST_P(Imagenes, TamanoExactoYColoresPlanos) {
   EXPECT_EQ(img.Ancho(), t.ancho);
   EXPECT_EQ(img.Alto(), t.alto);
   // Only the bench's flat colours: no blended edge pixels anywhere.
-  const std::set<Color> paletas = {paleta::kBlanco,     paleta::kNegro,     paleta::kGris,
-                                   paleta::kGrisClaro,  paleta::kGrisOscuro, paleta::kRojo,
-                                   paleta::kRojoOscuro, paleta::kAzul,      paleta::kPatilla,
+  const std::set<Color> paletas = {paleta::kBlanco,          paleta::kNegro,      paleta::kGris,
+                                   paleta::kGrisClaro,       paleta::kGrisOscuro, paleta::kRojo,
+                                   paleta::kRojoOscuro,      paleta::kAzul,       paleta::kPatilla,
                                    paleta::kBrilloDePatilla, paleta::kAzulOscuro, paleta::kAzulClaro};
   for (int y = 0; y < img.Alto(); ++y)
     for (int x = 0; x < img.Ancho(); ++x)
@@ -84,9 +84,11 @@ TEST_P(Zocalos, CadaTerminalTieneSuZocalo) {
 
 INSTANTIATE_TEST_SUITE_P(Todos, Zocalos,
                          testing::Values(Fondo{kProtoboard, 1002}, Fondo{kInterruptores, 1003}, Fondo{kLeds, 1007},
-                                         Fondo{kTemporizadores, 1009}, Fondo{kFuenteDC, 1010},
-                                         Fondo{kPulsadores, 1005}, Fondo{kSieteSegmentos, 1012}),
-                         [](const testing::TestParamInfo<Fondo>& i) { return std::string(NombreDeTipo(i.param.tipo)); });
+                                         Fondo{kTemporizadores, 1009}, Fondo{kFuenteDC, 1010}, Fondo{kPulsadores, 1005},
+                                         Fondo{kSieteSegmentos, 1012}),
+                         [](const testing::TestParamInfo<Fondo>& i) {
+                           return std::string(NombreDeTipo(i.param.tipo));
+                         });
 
 struct Chip {
   int pines, imagen, mascara;
@@ -195,8 +197,7 @@ TEST_F(Dibujo, InterruptoresMuestranLaPalancaDeLosEncendidos) {
   for (int i = 0; i < 8; ++i) {
     const Punto p = TableroDeInterruptores::PosicionDeInterruptor(i);
     const bool on = i == 5;
-    EXPECT_TRUE(RegionIgual(lienzo, kX + p.x, kY + p.y, on ? palanca : fondo, on ? 0 : p.x, on ? 0 : p.y, 15, 28))
-        << i;
+    EXPECT_TRUE(RegionIgual(lienzo, kX + p.x, kY + p.y, on ? palanca : fondo, on ? 0 : p.x, on ? 0 : p.y, 15, 28)) << i;
   }
   EXPECT_FALSE(RegionIgual(lienzo, kX + 48, kY + 47, palanca, 0, 0, 15, 28)) << "the on lever differs from the off one";
 }

@@ -45,31 +45,29 @@ TEST_P(PuertoEn, DevuelveElPuertoYSuCentro) {
   EXPECT_EQ(t->CentroY(), kEsquinaY + c.centro.y);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Leds, PuertoEn,
-    testing::Values(CasoPuerto{kLeds, 42, 40, 0, {46, 44}}, CasoPuerto{kLeds, 51, 48, 0, {46, 44}},
-                    CasoPuerto{kLeds, 52, 44, -1, {}}, CasoPuerto{kLeds, 61, 44, -1, {}},
-                    CasoPuerto{kLeds, 62, 44, 1, {66, 44}}, CasoPuerto{kLeds, 190, 44, 7, {186, 44}},
-                    CasoPuerto{kLeds, 191, 44, -1, {}}, CasoPuerto{kLeds, 46, 39, -1, {}},
-                    CasoPuerto{kLeds, 46, 49, -1, {}}, CasoPuerto{kLeds, 7, 33, 8, {11, 37}},
-                    CasoPuerto{kLeds, 15, 41, 8, {11, 37}}, CasoPuerto{kLeds, 6, 37, -1, {}},
-                    CasoPuerto{kLeds, 16, 37, -1, {}}, CasoPuerto{kLeds, 11, 32, -1, {}},
-                    CasoPuerto{kLeds, 11, 42, -1, {}}),
-    NombrePuerto);
+INSTANTIATE_TEST_SUITE_P(Leds, PuertoEn,
+                         testing::Values(CasoPuerto{kLeds, 42, 40, 0, {46, 44}}, CasoPuerto{kLeds, 51, 48, 0, {46, 44}},
+                                         CasoPuerto{kLeds, 52, 44, -1, {}}, CasoPuerto{kLeds, 61, 44, -1, {}},
+                                         CasoPuerto{kLeds, 62, 44, 1, {66, 44}},
+                                         CasoPuerto{kLeds, 190, 44, 7, {186, 44}}, CasoPuerto{kLeds, 191, 44, -1, {}},
+                                         CasoPuerto{kLeds, 46, 39, -1, {}}, CasoPuerto{kLeds, 46, 49, -1, {}},
+                                         CasoPuerto{kLeds, 7, 33, 8, {11, 37}}, CasoPuerto{kLeds, 15, 41, 8, {11, 37}},
+                                         CasoPuerto{kLeds, 6, 37, -1, {}}, CasoPuerto{kLeds, 16, 37, -1, {}},
+                                         CasoPuerto{kLeds, 11, 32, -1, {}}, CasoPuerto{kLeds, 11, 42, -1, {}}),
+                         NombrePuerto);
 
 INSTANTIATE_TEST_SUITE_P(
     Interruptores, PuertoEn,
-    testing::Values(
-        CasoPuerto{kInterruptores, 52, 7, 0, {56, 11}}, CasoPuerto{kInterruptores, 60, 15, 0, {56, 11}},
-        CasoPuerto{kInterruptores, 61, 11, -1, {}}, CasoPuerto{kInterruptores, 70, 11, -1, {}},
-        CasoPuerto{kInterruptores, 71, 11, 3, {75, 11}}, CasoPuerto{kInterruptores, 56, 16, -1, {}},
-        CasoPuerto{kInterruptores, 56, 19, -1, {}}, CasoPuerto{kInterruptores, 56, 20, 1, {56, 24}},
-        CasoPuerto{kInterruptores, 56, 33, 2, {56, 37}}, CasoPuerto{kInterruptores, 193, 41, 23, {189, 37}},
-        CasoPuerto{kInterruptores, 194, 41, -1, {}}, CasoPuerto{kInterruptores, 56, 42, -1, {}},
-        CasoPuerto{kInterruptores, 11, 7, 24, {15, 11}}, CasoPuerto{kInterruptores, 19, 15, 24, {15, 11}},
-        CasoPuerto{kInterruptores, 10, 11, -1, {}}, CasoPuerto{kInterruptores, 20, 11, -1, {}},
-        CasoPuerto{kInterruptores, 15, 65, 25, {15, 69}}, CasoPuerto{kInterruptores, 15, 73, 25, {15, 69}},
-        CasoPuerto{kInterruptores, 15, 74, -1, {}}, CasoPuerto{kInterruptores, 15, 64, -1, {}}),
+    testing::Values(CasoPuerto{kInterruptores, 52, 7, 0, {56, 11}}, CasoPuerto{kInterruptores, 60, 15, 0, {56, 11}},
+                    CasoPuerto{kInterruptores, 61, 11, -1, {}}, CasoPuerto{kInterruptores, 70, 11, -1, {}},
+                    CasoPuerto{kInterruptores, 71, 11, 3, {75, 11}}, CasoPuerto{kInterruptores, 56, 16, -1, {}},
+                    CasoPuerto{kInterruptores, 56, 19, -1, {}}, CasoPuerto{kInterruptores, 56, 20, 1, {56, 24}},
+                    CasoPuerto{kInterruptores, 56, 33, 2, {56, 37}}, CasoPuerto{kInterruptores, 193, 41, 23, {189, 37}},
+                    CasoPuerto{kInterruptores, 194, 41, -1, {}}, CasoPuerto{kInterruptores, 56, 42, -1, {}},
+                    CasoPuerto{kInterruptores, 11, 7, 24, {15, 11}}, CasoPuerto{kInterruptores, 19, 15, 24, {15, 11}},
+                    CasoPuerto{kInterruptores, 10, 11, -1, {}}, CasoPuerto{kInterruptores, 20, 11, -1, {}},
+                    CasoPuerto{kInterruptores, 15, 65, 25, {15, 69}}, CasoPuerto{kInterruptores, 15, 73, 25, {15, 69}},
+                    CasoPuerto{kInterruptores, 15, 74, -1, {}}, CasoPuerto{kInterruptores, 15, 64, -1, {}}),
     NombrePuerto);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,13 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Temporizadores, PuertoEn,
-    testing::Values(
-        CasoPuerto{kTemporizadores, 55, 7, 0, {59, 11}}, CasoPuerto{kTemporizadores, 63, 15, 0, {59, 11}},
-        CasoPuerto{kTemporizadores, 64, 11, -1, {}}, CasoPuerto{kTemporizadores, 92, 11, -1, {}},
-        CasoPuerto{kTemporizadores, 93, 11, 3, {97, 11}}, CasoPuerto{kTemporizadores, 59, 20, 1, {59, 24}},
-        CasoPuerto{kTemporizadores, 177, 41, 11, {173, 37}}, CasoPuerto{kTemporizadores, 178, 41, -1, {}},
-        CasoPuerto{kTemporizadores, 11, 7, 12, {15, 11}}, CasoPuerto{kTemporizadores, 15, 73, 13, {15, 69}},
-        CasoPuerto{kTemporizadores, 10, 11, -1, {}}, CasoPuerto{kTemporizadores, 20, 69, -1, {}}),
+    testing::Values(CasoPuerto{kTemporizadores, 55, 7, 0, {59, 11}}, CasoPuerto{kTemporizadores, 63, 15, 0, {59, 11}},
+                    CasoPuerto{kTemporizadores, 64, 11, -1, {}}, CasoPuerto{kTemporizadores, 92, 11, -1, {}},
+                    CasoPuerto{kTemporizadores, 93, 11, 3, {97, 11}}, CasoPuerto{kTemporizadores, 59, 20, 1, {59, 24}},
+                    CasoPuerto{kTemporizadores, 177, 41, 11, {173, 37}}, CasoPuerto{kTemporizadores, 178, 41, -1, {}},
+                    CasoPuerto{kTemporizadores, 11, 7, 12, {15, 11}}, CasoPuerto{kTemporizadores, 15, 73, 13, {15, 69}},
+                    CasoPuerto{kTemporizadores, 10, 11, -1, {}}, CasoPuerto{kTemporizadores, 20, 69, -1, {}}),
     NombrePuerto);
 
 TEST(PuertoEnReloj, OcultoNoOfreceTerminalesNiMarcador) {
@@ -163,16 +160,15 @@ TEST_P(EntradaEn, Control) {
 
 INSTANTIATE_TEST_SUITE_P(
     Todos, EntradaEn,
-    testing::Values(
-        CasoEntrada{kInterruptores, 48, 47, true, 0}, CasoEntrada{kInterruptores, 62, 74, true, 0},
-        CasoEntrada{kInterruptores, 63, 60, false, 4}, CasoEntrada{kInterruptores, 66, 60, false, 4},
-        CasoEntrada{kInterruptores, 67, 60, true, 1}, CasoEntrada{kInterruptores, 181, 60, true, 7},
-        CasoEntrada{kInterruptores, 195, 60, true, 7}, CasoEntrada{kInterruptores, 196, 60, false, 4},
-        CasoEntrada{kInterruptores, 50, 46, false, 4}, CasoEntrada{kInterruptores, 50, 75, false, 4},
-        CasoEntrada{kFuenteDC, 24, 62, true, 0}, CasoEntrada{kFuenteDC, 38, 89, true, 0},
-        CasoEntrada{kFuenteDC, 23, 62, false, 0}, CasoEntrada{kFuenteDC, 39, 62, false, 0},
-        CasoEntrada{kFuenteDC, 24, 61, false, 0}, CasoEntrada{kFuenteDC, 24, 90, false, 0},
-        CasoEntrada{kLeds, 46, 20, false, 0}, CasoEntrada{kTemporizadores, 59, 11, false, 0}));
+    testing::Values(CasoEntrada{kInterruptores, 48, 47, true, 0}, CasoEntrada{kInterruptores, 62, 74, true, 0},
+                    CasoEntrada{kInterruptores, 63, 60, false, 4}, CasoEntrada{kInterruptores, 66, 60, false, 4},
+                    CasoEntrada{kInterruptores, 67, 60, true, 1}, CasoEntrada{kInterruptores, 181, 60, true, 7},
+                    CasoEntrada{kInterruptores, 195, 60, true, 7}, CasoEntrada{kInterruptores, 196, 60, false, 4},
+                    CasoEntrada{kInterruptores, 50, 46, false, 4}, CasoEntrada{kInterruptores, 50, 75, false, 4},
+                    CasoEntrada{kFuenteDC, 24, 62, true, 0}, CasoEntrada{kFuenteDC, 38, 89, true, 0},
+                    CasoEntrada{kFuenteDC, 23, 62, false, 0}, CasoEntrada{kFuenteDC, 39, 62, false, 0},
+                    CasoEntrada{kFuenteDC, 24, 61, false, 0}, CasoEntrada{kFuenteDC, 24, 90, false, 0},
+                    CasoEntrada{kLeds, 46, 20, false, 0}, CasoEntrada{kTemporizadores, 59, 11, false, 0}));
 
 // The layout every kind builds: port count, kind code, counts, and per port
 // its original type and strip (as "first..last" of the strip).
@@ -186,7 +182,8 @@ struct Disposicion {
 std::vector<std::string> Columnas(int columnas, char tipo) {
   std::vector<std::string> r;
   for (int c = 0; c < columnas; ++c)
-    for (int f = 0; f < 3; ++f) r.push_back(std::string(1, tipo) + " " + std::to_string(f) + " " + std::to_string(2 - f));
+    for (int f = 0; f < 3; ++f)
+      r.push_back(std::string(1, tipo) + " " + std::to_string(f) + " " + std::to_string(2 - f));
   return r;
 }
 
@@ -236,8 +233,8 @@ TEST_P(Construccion, NumeraSusNodosSinSalirseDeSuReserva) {
 INSTANTIATE_TEST_SUITE_P(
     Todos, Construccion,
     testing::Values(
-        Disposicion{kLeds, 9, 0, 8,
-                    {"E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "F 0 0"}, 9},
+        Disposicion{
+            kLeds, 9, 0, 8, {"E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "E 0 0", "F 0 0"}, 9},
         Disposicion{kInterruptores, 26, 8, 0, Mas(Columnas(8, 'S'), {"F 0 0", "F 0 0"}), 10},
         Disposicion{kFuenteDC, 8, 2, 2, {"V 0 3", "V 1 2", "V 2 1", "V 3 0", "G 0 3", "G 1 2", "G 2 1", "G 3 0"}, 2},
         Disposicion{kTemporizadores, 14, 0, 4, Mas(Columnas(4, 'S'), {"F 0 0", "F 0 0"}), 6}),
@@ -258,14 +255,14 @@ TEST_P(Numeracion, NodoDeCadaTerminal) {
   EXPECT_EQ(t->DireccionDePuerto(c.puerto)->Nodo(), c.nodo) << NombreDeTipo(c.tipo) << " port " << c.puerto;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Todos, Numeracion,
-    testing::Values(CasoNodo{kLeds, 0, 20}, CasoNodo{kLeds, 7, 27}, CasoNodo{kLeds, 8, 28},
-                    CasoNodo{kInterruptores, 0, 20}, CasoNodo{kInterruptores, 2, 20}, CasoNodo{kInterruptores, 3, 21},
-                    CasoNodo{kInterruptores, 23, 27}, CasoNodo{kInterruptores, 24, 28},
-                    CasoNodo{kInterruptores, 25, 29}, CasoNodo{kFuenteDC, 0, 20}, CasoNodo{kFuenteDC, 3, 20},
-                    CasoNodo{kFuenteDC, 4, 21}, CasoNodo{kFuenteDC, 7, 21}, CasoNodo{kTemporizadores, 1, 20},
-                    CasoNodo{kTemporizadores, 11, 23}, CasoNodo{kTemporizadores, 12, 24},
-                    CasoNodo{kTemporizadores, 13, 25}));
+INSTANTIATE_TEST_SUITE_P(Todos, Numeracion,
+                         testing::Values(CasoNodo{kLeds, 0, 20}, CasoNodo{kLeds, 7, 27}, CasoNodo{kLeds, 8, 28},
+                                         CasoNodo{kInterruptores, 0, 20}, CasoNodo{kInterruptores, 2, 20},
+                                         CasoNodo{kInterruptores, 3, 21}, CasoNodo{kInterruptores, 23, 27},
+                                         CasoNodo{kInterruptores, 24, 28}, CasoNodo{kInterruptores, 25, 29},
+                                         CasoNodo{kFuenteDC, 0, 20}, CasoNodo{kFuenteDC, 3, 20},
+                                         CasoNodo{kFuenteDC, 4, 21}, CasoNodo{kFuenteDC, 7, 21},
+                                         CasoNodo{kTemporizadores, 1, 20}, CasoNodo{kTemporizadores, 11, 23},
+                                         CasoNodo{kTemporizadores, 12, 24}, CasoNodo{kTemporizadores, 13, 25}));
 
 }  // namespace

@@ -47,8 +47,8 @@ class ConFuente : public ::testing::Test {
   void Enciende() {
     if (mesa.fuentedc->EstadoDeEntrada(0) == 0) ConmutaEncendido();
   }
-  Puerto* Positivo(int i) { return mesa.fuentedc->DireccionDePuerto(i); }      // 0..3
-  Puerto* Tierra(int i) { return mesa.fuentedc->DireccionDePuerto(4 + i); }    // 4..7
+  Puerto* Positivo(int i) { return mesa.fuentedc->DireccionDePuerto(i); }    // 0..3
+  Puerto* Tierra(int i) { return mesa.fuentedc->DireccionDePuerto(4 + i); }  // 4..7
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado{dialogos};
 };
@@ -61,17 +61,12 @@ TEST(PulsadoresGeometria, PuertoEnUsaCuadrosDeDiezPixeles) {
   struct Caso {
     int a, b, puerto;
   } casos[] = {
-      {61, 7, 0},     // column 0's square reaches x 61 (the switch board stops at 60)
-      {62, 7, -1},    // the gap
-      {52, 16, 0},    // row 0 is ten pixels high
-      {52, 17, -1},
-      {52, 20, 1},
-      {193, 41, 23},  // last column, last row
-      {194, 41, -1},
-      {193, 42, -1},
-      {10, 7, -1},    // the VCC square starts after x 10
-      {11, 7, 24},
-      {19, 73, 25},
+      {61, 7, 0},                                   // column 0's square reaches x 61 (the switch board stops at 60)
+      {62, 7, -1},                                  // the gap
+      {52, 16, 0},                                  // row 0 is ten pixels high
+      {52, 17, -1},  {52, 20, 1},   {193, 41, 23},  // last column, last row
+      {194, 41, -1}, {193, 42, -1}, {10, 7, -1},    // the VCC square starts after x 10
+      {11, 7, 24},   {19, 73, 25},
   };
   for (const Caso& c : casos) {
     Puerto* p = t.PuertoEn(100 + c.a, 200 + c.b);
@@ -127,8 +122,8 @@ TEST(SieteSegmentosGeometria, EntradasNodosYAsa) {
   EXPECT_EQ(t.DireccionDePuerto(32)->Nodo(), 72);
   struct Caso {
     int a, b, puerto;
-  } casos[] = {{33, 119, 0}, {42, 127, 0}, {43, 123, -1}, {436, 123, 31}, {444, 123, 31}, {445, 123, -1},
-               {446, 123, -1}, {33, 118, -1}, {12, 23, 32}, {20, 31, 32}, {21, 31, -1}};
+  } casos[] = {{33, 119, 0},   {42, 127, 0},  {43, 123, -1}, {436, 123, 31}, {444, 123, 31}, {445, 123, -1},
+               {446, 123, -1}, {33, 118, -1}, {12, 23, 32},  {20, 31, 32},   {21, 31, -1}};
   for (const Caso& c : casos) {
     Puerto* p = t.PuertoEn(10 + c.a, 20 + c.b);
     EXPECT_EQ(p, c.puerto < 0 ? nullptr : t.DireccionDePuerto(c.puerto)) << c.a << "," << c.b;
@@ -261,7 +256,7 @@ TEST_F(PLA, ToleranciaDelClicEnUnCruce) {
   const Punto c = pla.PuntoDeCruce(10);
   EXPECT_FALSE(pla.ClickIzquierdo(&ventana, c.x + 4, c.y + 3, 0, 0));  // 16 + 9 = 25
   EXPECT_FALSE(pla.Fusible(10));
-  EXPECT_TRUE(pla.ClickIzquierdo(&ventana, c.x + 4, c.y + 2, 0, 0));   // 16 + 4 = 20
+  EXPECT_TRUE(pla.ClickIzquierdo(&ventana, c.x + 4, c.y + 2, 0, 0));  // 16 + 4 = 20
   EXPECT_TRUE(pla.Fusible(10));
 }
 

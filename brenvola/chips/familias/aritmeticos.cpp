@@ -19,10 +19,10 @@ void Escribe4(bool* n, const int (&pines)[4], int valor) {
   for (int k = 0; k < 4; ++k) n[pines[k]] = (valor >> k) & 1;
 }
 
-constexpr PinesDeSumador kPines7483A = {
-    {10, 8, 3, 1}, {11, 7, 4, 16}, 13, {9, 6, 2, 15}, 14, /*tierra*/ 12, /*alimentacion*/ 5};
-constexpr PinesDeSumador kPines74283 = {
-    {5, 3, 14, 12}, {6, 2, 15, 11}, 7, {4, 1, 13, 10}, 9, /*tierra*/ 8, /*alimentacion*/ 16};
+constexpr PinesDeSumador kPines7483A = {{10, 8, 3, 1}, {11, 7, 4, 16},    13, {9, 6, 2, 15}, 14,
+                                        /*tierra*/ 12, /*alimentacion*/ 5};
+constexpr PinesDeSumador kPines74283 = {{5, 3, 14, 12}, {6, 2, 15, 11},     7, {4, 1, 13, 10}, 9,
+                                        /*tierra*/ 8,   /*alimentacion*/ 16};
 
 namespace c7485 {
 constexpr int kA[4] = {10, 12, 13, 15};
@@ -70,7 +70,7 @@ constexpr int kEscrituraB = 13;
 constexpr int kEscrituraNegada = 12;  // /GW
 constexpr int kLecturaA = 5;
 constexpr int kLecturaB = 4;
-constexpr int kLecturaNegada = 11;  // /GR
+constexpr int kLecturaNegada = 11;          // /GR
 constexpr int kSalidas[4] = {10, 9, 7, 6};  // Q1 .. Q4
 constexpr int kTierra = 8;
 constexpr int kAlimentacion = 16;

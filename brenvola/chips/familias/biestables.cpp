@@ -37,8 +37,7 @@ bool Nivel(const bool* niveles, int pin, bool siNoExiste) { return pin == SIN_PI
 
 bool SiguienteQ(Entradas entradas, bool q, const bool* niveles, const PinesDeBiestable& p) {
   switch (entradas) {
-    case Entradas::D:
-      return niveles[p.j];
+    case Entradas::D: return niveles[p.j];
     case Entradas::JKNegada: {
       const bool j = niveles[p.j], k = !niveles[p.k];
       return (!q && j) || (q && !k);
@@ -105,45 +104,64 @@ bool Evalua(const DescripcionDeBiestables& d, bool* niveles) {
 // In every description the D input of a D flip-flop is listed in the J column.
 //                                     clk  J   K  /PRE  /CLR Q  /Q  previous clock
 
-constexpr DescripcionDeBiestables k7473 = {
-    11, 4, Entradas::JK, false, SalidaNegada::Complemento,
-    {{1, 14, 3, SIN_PIN, 2, 12, 13, 15},
-     {5, 7, 10, SIN_PIN, 6, 9, 8, 16}}};
+constexpr DescripcionDeBiestables k7473 = {11,
+                                           4,
+                                           Entradas::JK,
+                                           false,
+                                           SalidaNegada::Complemento,
+                                           {{1, 14, 3, SIN_PIN, 2, 12, 13, 15}, {5, 7, 10, SIN_PIN, 6, 9, 8, 16}}};
 
 constexpr DescripcionDeBiestables k7474 = {
-    7, 14, Entradas::D, true, SalidaNegada::SoloAlActuar,
-    {{3, 2, SIN_PIN, 4, 1, 5, 6, 14 + 1},
-     {11, 12, SIN_PIN, 10, 13, 9, 8, 14 + 2}}};
+    7,
+    14,
+    Entradas::D,
+    true,
+    SalidaNegada::SoloAlActuar,
+    {{3, 2, SIN_PIN, 4, 1, 5, 6, 14 + 1}, {11, 12, SIN_PIN, 10, 13, 9, 8, 14 + 2}}};
 
-constexpr DescripcionDeBiestables k7476A = {
-    13, 5, Entradas::JK, false, SalidaNegada::SoloAlActuar,
-    {{1, 4, 16, 2, 3, 15, 14, 16 + 1},
-     {6, 9, 12, 7, 8, 11, 10, 16 + 2}}};
+constexpr DescripcionDeBiestables k7476A = {13,
+                                            5,
+                                            Entradas::JK,
+                                            false,
+                                            SalidaNegada::SoloAlActuar,
+                                            {{1, 4, 16, 2, 3, 15, 14, 16 + 1}, {6, 9, 12, 7, 8, 11, 10, 16 + 2}}};
 
 constexpr DescripcionDeBiestables k74107 = {
-    7, 14, Entradas::JK, false, SalidaNegada::Complemento,
-    {{12, 1, 4, SIN_PIN, 13, 3, 2, 14 + 1},
-     {9, 8, 11, SIN_PIN, 10, 5, 6, 14 + 2}}};
+    7,
+    14,
+    Entradas::JK,
+    false,
+    SalidaNegada::Complemento,
+    {{12, 1, 4, SIN_PIN, 13, 3, 2, 14 + 1}, {9, 8, 11, SIN_PIN, 10, 5, 6, 14 + 2}}};
 
-constexpr DescripcionDeBiestables k74109 = {
-    8, 16, Entradas::JKNegada, true, SalidaNegada::Complemento,
-    {{4, 2, 3, 5, 1, 6, 7, 16 + 1},
-     {12, 14, 13, 11, 15, 10, 9, 16 + 2}}};
+constexpr DescripcionDeBiestables k74109 = {8,
+                                            16,
+                                            Entradas::JKNegada,
+                                            true,
+                                            SalidaNegada::Complemento,
+                                            {{4, 2, 3, 5, 1, 6, 7, 16 + 1}, {12, 14, 13, 11, 15, 10, 9, 16 + 2}}};
 
-constexpr DescripcionDeBiestables k74112 = {
-    8, 16, Entradas::JK, false, SalidaNegada::Complemento,
-    {{1, 3, 2, 4, 15, 5, 6, 16 + 1},
-     {13, 11, 12, 10, 14, 9, 7, 16 + 2}}};
+constexpr DescripcionDeBiestables k74112 = {8,
+                                            16,
+                                            Entradas::JK,
+                                            false,
+                                            SalidaNegada::Complemento,
+                                            {{1, 3, 2, 4, 15, 5, 6, 16 + 1}, {13, 11, 12, 10, 14, 9, 7, 16 + 2}}};
 
 constexpr DescripcionDeBiestables k74113 = {
-    7, 14, Entradas::JK, false, SalidaNegada::Complemento,
-    {{1, 3, 2, 4, SIN_PIN, 5, 6, 14 + 1},
-     {13, 11, 12, 10, SIN_PIN, 9, 8, 14 + 2}}};
+    7,
+    14,
+    Entradas::JK,
+    false,
+    SalidaNegada::Complemento,
+    {{1, 3, 2, 4, SIN_PIN, 5, 6, 14 + 1}, {13, 11, 12, 10, SIN_PIN, 9, 8, 14 + 2}}};
 
-constexpr DescripcionDeBiestables k74114 = {
-    7, 14, Entradas::JK, false, SalidaNegada::Complemento,
-    {{13, 3, 2, 4, 1, 5, 6, 14 + 1},
-     {13, 11, 12, 10, 1, 9, 8, 14 + 1}}};
+constexpr DescripcionDeBiestables k74114 = {7,
+                                            14,
+                                            Entradas::JK,
+                                            false,
+                                            SalidaNegada::Complemento,
+                                            {{13, 3, 2, 4, 1, 5, 6, 14 + 1}, {13, 11, 12, 10, 1, 9, 8, 14 + 1}}};
 
 }  // namespace
 

@@ -8,12 +8,9 @@ namespace {
 
 // --- level latches -----------------------------------------------------------
 
-constexpr CerrojoD kCerrojos7475[4] = {
-    {13, 2, 16, 1}, {13, 3, 15, 14}, {4, 6, 10, 11}, {4, 7, 9, 8}};
-constexpr CerrojoD kCerrojos7477[4] = {
-    {12, 1, 14, 0}, {12, 2, 13, 0}, {3, 5, 9, 0}, {3, 6, 8, 0}};
-constexpr CerrojoD kCerrojos74375[4] = {
-    {4, 1, 3, 2}, {4, 7, 5, 6}, {12, 9, 11, 10}, {12, 15, 13, 14}};
+constexpr CerrojoD kCerrojos7475[4] = {{13, 2, 16, 1}, {13, 3, 15, 14}, {4, 6, 10, 11}, {4, 7, 9, 8}};
+constexpr CerrojoD kCerrojos7477[4] = {{12, 1, 14, 0}, {12, 2, 13, 0}, {3, 5, 9, 0}, {3, 6, 8, 0}};
+constexpr CerrojoD kCerrojos74375[4] = {{4, 1, 3, 2}, {4, 7, 5, 6}, {12, 9, 11, 10}, {12, 15, 13, 14}};
 
 // --- set-reset latches ---------------------------------------------------------
 
@@ -57,8 +54,8 @@ constexpr const char* kTipos74273 = " ESEESSEESGESEESSEESV";
 
 // --- level latches -----------------------------------------------------------
 
-CerrojosDeNivel::CerrojosDeNivel(long numeroDeParte, int pines, const char* tipos, int tierra,
-                                 int alimentacion, const CerrojoD* cerrojos)
+CerrojosDeNivel::CerrojosDeNivel(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion,
+                                 const CerrojoD* cerrojos)
     : CircuitoElectronico(numeroDeParte, pines, 0, tipos),
       tierra_(tierra),
       alimentacion_(alimentacion),
@@ -105,8 +102,8 @@ bool Chip74279::Funcion(bool* n) const {
 
 // --- addressable latches ---------------------------------------------------------
 
-CerrojoDireccionable::CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos,
-                                           const int* datos, const int* salidas)
+CerrojoDireccionable::CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos, const int* datos,
+                                           const int* salidas)
     : CircuitoElectronico(numeroDeParte, 16, 0, kTiposDireccionable),
       bitsDeDireccion_(bitsDeDireccion),
       cerrojos_(cerrojos),
@@ -147,8 +144,8 @@ Chip74259::Chip74259() : CerrojoDireccionable(74259, 3, 1, kDatos74259, kSalidas
 
 // --- D registers -------------------------------------------------------------------
 
-RegistroD::RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion,
-                     int reloj, Pin1 pin1, const EtapaD* etapas, int numeroDeEtapas)
+RegistroD::RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion, int reloj,
+                     Pin1 pin1, const EtapaD* etapas, int numeroDeEtapas)
     : CircuitoElectronico(numeroDeParte, pines, 1, tipos),
       tierra_(tierra),
       alimentacion_(alimentacion),
@@ -180,12 +177,9 @@ bool RegistroD::Funcion(bool* n) const {
 Chip74174::Chip74174() : RegistroD(74174, 16, kTipos74174, 8, 16, 9, Pin1::Borrado, kEtapas74174, 6) {}
 Chip74175::Chip74175() : RegistroD(74175, 16, kTipos74175, 8, 16, 9, Pin1::Borrado, kEtapas74175, 4) {}
 Chip74273::Chip74273() : RegistroD(74273, 20, kTipos74273, 10, 20, 11, Pin1::Borrado, kEtapas74273, 8) {}
-Chip74377::Chip74377()
-    : RegistroD(74377, 20, kTipos74273, 10, 20, 11, Pin1::Habilitacion, kEtapas74273, 8) {}
-Chip74378::Chip74378()
-    : RegistroD(74378, 16, kTipos74174, 8, 16, 9, Pin1::Habilitacion, kEtapas74174, 6) {}
-Chip74379::Chip74379()
-    : RegistroD(74379, 16, kTipos74175, 8, 16, 9, Pin1::Habilitacion, kEtapas74175, 4) {}
+Chip74377::Chip74377() : RegistroD(74377, 20, kTipos74273, 10, 20, 11, Pin1::Habilitacion, kEtapas74273, 8) {}
+Chip74378::Chip74378() : RegistroD(74378, 16, kTipos74174, 8, 16, 9, Pin1::Habilitacion, kEtapas74174, 6) {}
+Chip74379::Chip74379() : RegistroD(74379, 16, kTipos74175, 8, 16, 9, Pin1::Habilitacion, kEtapas74175, 4) {}
 
 Chip7475 ci7475;
 Chip7477 ci7477;

@@ -62,8 +62,7 @@ class CerrojoDireccionable : public CircuitoElectronico {
  protected:
   // bitsDeDireccion address pins starting at pin 1; one data pin and
   // 2^bitsDeDireccion outputs per latch.
-  CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos, const int* datos,
-                       const int* salidas);
+  CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos, const int* datos, const int* salidas);
 
  private:
   int bitsDeDireccion_;
@@ -101,8 +100,8 @@ class RegistroD : public CircuitoElectronico {
   bool Funcion(bool* niveles) const override;
 
  protected:
-  RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion, int reloj,
-            Pin1 pin1, const EtapaD* etapas, int numeroDeEtapas);
+  RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion, int reloj, Pin1 pin1,
+            const EtapaD* etapas, int numeroDeEtapas);
 
  private:
   int tierra_;

@@ -20,9 +20,14 @@ void CircuitoElectronico::EstadoInicial(bool*) const {}
 CircuitoElectronico* ChipTTL(int codigo) {
   using Busqueda = CircuitoElectronico* (*)(int);
   static constexpr Busqueda familias[] = {
-      ModeloDePuertas,          ModeloDeBiestables,         ModeloDeContadoresAsincronos,
-      ModeloDeCerrojosYRegistros, ModeloDeRegistrosDeDesplazamiento, ModeloDeDecodificadores,
-      ModeloDeAritmeticos,      ModeloDeContadoresSincronos,
+      ModeloDePuertas,
+      ModeloDeBiestables,
+      ModeloDeContadoresAsincronos,
+      ModeloDeCerrojosYRegistros,
+      ModeloDeRegistrosDeDesplazamiento,
+      ModeloDeDecodificadores,
+      ModeloDeAritmeticos,
+      ModeloDeContadoresSincronos,
   };
   for (Busqueda buscar : familias)
     if (CircuitoElectronico* m = buscar(codigo)) return m;

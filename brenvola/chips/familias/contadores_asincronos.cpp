@@ -124,62 +124,73 @@ constexpr Seccion Cuatro(int reloj, int anterior, int q0, int q1, int q2, int q3
 }
 
 constexpr DescripcionDeContadores k7490 = {
-    10, 5, false, 1,
-    {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 9, 8, 11, 4)},
-      {{6, 7}, true}, {{2, 3}, true}, NUNCA}}};
+    10,
+    5,
+    false,
+    1,
+    {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 9, 8, 11, 4)}, {{6, 7}, true}, {{2, 3}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k7492 = {
-    10, 5, true, 1,
-    {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 11, 9, 8, 5)},
-      NUNCA, {{6, 7}, true}, NUNCA}}};
+    10, 5, true, 1, {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 11, 9, 8, 5)}, NUNCA, {{6, 7}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k7493 = {
-    10, 5, true, 1,
-    {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 9, 8, 11, 7)},
-      NUNCA, {{2, 3}, true}, NUNCA}}};
+    10, 5, true, 1, {{2, {Etapa(14, 14 + 1, 12), Tres(1, 14 + 2, 9, 8, 11, 7)}, NUNCA, {{2, 3}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k74290 = {
-    7, 14, false, 1,
-    {{2, {Etapa(10, 14 + 1, 9), Tres(11, 14 + 2, 5, 4, 8, 4)},
-      {{1, 3}, true}, {{12, 13}, true}, NUNCA}}};
+    7,
+    14,
+    false,
+    1,
+    {{2, {Etapa(10, 14 + 1, 9), Tres(11, 14 + 2, 5, 4, 8, 4)}, {{1, 3}, true}, {{12, 13}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k74293 = {
-    7, 14, false, 1,
-    {{2, {Etapa(10, 14 + 1, 9), Tres(11, 14 + 2, 5, 4, 8, 7)},
-      NUNCA, {{12, 13}, true}, NUNCA}}};
+    7, 14, false, 1, {{2, {Etapa(10, 14 + 1, 9), Tres(11, 14 + 2, 5, 4, 8, 7)}, NUNCA, {{12, 13}, true}, NUNCA}}};
 
 // /CLR is pin 13 (low active); pin 1 low loads the data inputs A = 4, B = 10,
 // C = 3, D = 11.
-constexpr DescripcionDeContadores k74196 = {
-    7, 14, false, 1,
-    {{2, {Etapa(8, 14 + 1, 5, 4), Tres(6, 14 + 2, 9, 2, 12, 4, {10, 3, 11})},
-      NUNCA, {{13, SIN_PIN}, false}, {{1, SIN_PIN}, false}}}};
+constexpr DescripcionDeContadores k74196 = {7,
+                                            14,
+                                            false,
+                                            1,
+                                            {{2,
+                                              {Etapa(8, 14 + 1, 5, 4), Tres(6, 14 + 2, 9, 2, 12, 4, {10, 3, 11})},
+                                              NUNCA,
+                                              {{13, SIN_PIN}, false},
+                                              {{1, SIN_PIN}, false}}}};
 
-constexpr DescripcionDeContadores k74197 = {
-    7, 14, false, 1,
-    {{2, {Etapa(8, 14 + 1, 5, 4), Tres(6, 14 + 2, 9, 2, 12, 7, {10, 3, 11})},
-      NUNCA, {{13, SIN_PIN}, false}, {{1, SIN_PIN}, false}}}};
+constexpr DescripcionDeContadores k74197 = {7,
+                                            14,
+                                            false,
+                                            1,
+                                            {{2,
+                                              {Etapa(8, 14 + 1, 5, 4), Tres(6, 14 + 2, 9, 2, 12, 7, {10, 3, 11})},
+                                              NUNCA,
+                                              {{13, SIN_PIN}, false},
+                                              {{1, SIN_PIN}, false}}}};
 
 constexpr DescripcionDeContadores k74390 = {
-    8, 16, false, 2,
-    {{2, {Etapa(1, 16 + 1, 3), Tres(4, 16 + 2, 5, 6, 7, 4)},
-      NUNCA, {{2, SIN_PIN}, true}, NUNCA},
-     {2, {Etapa(15, 16 + 3, 13), Tres(12, 16 + 4, 11, 10, 9, 4)},
-      NUNCA, {{14, SIN_PIN}, true}, NUNCA}}};
+    8,
+    16,
+    false,
+    2,
+    {{2, {Etapa(1, 16 + 1, 3), Tres(4, 16 + 2, 5, 6, 7, 4)}, NUNCA, {{2, SIN_PIN}, true}, NUNCA},
+     {2, {Etapa(15, 16 + 3, 13), Tres(12, 16 + 4, 11, 10, 9, 4)}, NUNCA, {{14, SIN_PIN}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k74393 = {
-    7, 14, false, 2,
-    {{1, {Cuatro(1, 14 + 1, 3, 4, 5, 6, 15)},
-      NUNCA, {{2, SIN_PIN}, true}, NUNCA},
-     {1, {Cuatro(13, 14 + 2, 11, 10, 9, 8, 15)},
-      NUNCA, {{12, SIN_PIN}, true}, NUNCA}}};
+    7,
+    14,
+    false,
+    2,
+    {{1, {Cuatro(1, 14 + 1, 3, 4, 5, 6, 15)}, NUNCA, {{2, SIN_PIN}, true}, NUNCA},
+     {1, {Cuatro(13, 14 + 2, 11, 10, 9, 8, 15)}, NUNCA, {{12, SIN_PIN}, true}, NUNCA}}};
 
 constexpr DescripcionDeContadores k74490 = {
-    8, 16, false, 2,
-    {{1, {Cuatro(1, 16 + 1, 3, 5, 6, 7, 9)},
-      {{4, SIN_PIN}, true}, {{2, SIN_PIN}, true}, NUNCA},
-     {1, {Cuatro(15, 16 + 2, 13, 11, 10, 9, 9)},
-      {{12, SIN_PIN}, true}, {{14, SIN_PIN}, true}, NUNCA}}};
+    8,
+    16,
+    false,
+    2,
+    {{1, {Cuatro(1, 16 + 1, 3, 5, 6, 7, 9)}, {{4, SIN_PIN}, true}, {{2, SIN_PIN}, true}, NUNCA},
+     {1, {Cuatro(15, 16 + 2, 13, 11, 10, 9, 9)}, {{12, SIN_PIN}, true}, {{14, SIN_PIN}, true}, NUNCA}}};
 
 void PreviosBajos(const DescripcionDeContadores& d, bool* niveles) {
   ParaCadaSeccion(d, [&](const Contador&, const Seccion& s) { niveles[s.relojAnterior] = false; });

@@ -38,13 +38,13 @@ bool Alimentado(const bool* n) { return !n[TIERRA] && n[ALIMENTACION]; }
 
 // --- 74160 to 74163, 74168, 74169, 74669: one package, two pin meanings ---
 namespace p160 {
-constexpr int CLEAR = 1;        // /CLR (74160..74163)
+constexpr int CLEAR = 1;         // /CLR (74160..74163)
 constexpr int ARRIBA_ABAJO = 1;  // U/D (74168, 74169, 74669)
 constexpr int RELOJ = 2;
-constexpr int ENP = 7;          // ENP, or /ENP on the up/down members
-constexpr int CARGA = 9;        // /LOAD
-constexpr int ENT = 10;         // ENT, or /ENT on the up/down members
-constexpr int RCO = 15;         // RCO, or /RCO on the up/down members
+constexpr int ENP = 7;    // ENP, or /ENP on the up/down members
+constexpr int CARGA = 9;  // /LOAD
+constexpr int ENT = 10;   // ENT, or /ENT on the up/down members
+constexpr int RCO = 15;   // RCO, or /RCO on the up/down members
 constexpr int RELOJ_ANTERIOR = 16 + 1;
 constexpr PinesDeCuenta CUENTA = {3, 4, 5, 6, 14, 13, 12, 11};
 }  // namespace p160
@@ -118,7 +118,7 @@ constexpr int HABILITA = 4;  // /CTEN
 constexpr int ABAJO = 5;     // D/U: high counts down
 constexpr int CARGA = 11;    // /LOAD
 constexpr int MAXMIN = 12;
-constexpr int RCO = 13;      // /RCO
+constexpr int RCO = 13;  // /RCO
 constexpr int RELOJ = 14;
 constexpr int RELOJ_ANTERIOR = 16 + 1;
 constexpr PinesDeCuenta CUENTA = {15, 1, 10, 9, 3, 2, 6, 7};
@@ -159,9 +159,9 @@ void RelojAnteriorAlto(bool* n) { n[p190::RELOJ_ANTERIOR] = true; }
 
 // --- 74192, 74193 ---
 namespace p192 {
-constexpr int ABAJO = 4;   // DOWN clock
-constexpr int ARRIBA = 5;  // UP clock
-constexpr int CARGA = 11;  // /LOAD
+constexpr int ABAJO = 4;      // DOWN clock
+constexpr int ARRIBA = 5;     // UP clock
+constexpr int CARGA = 11;     // /LOAD
 constexpr int ACARREO = 12;   // /CO
 constexpr int PRESTAMO = 13;  // /BO
 constexpr int BORRA = 14;     // CLR, high active

@@ -42,7 +42,7 @@ constexpr int kAlimentacion16 = 16;
 
 // --- 7442 ---
 namespace p7442 {
-constexpr int kEntradas[] = {15, 14, 13, 12};  // A B C D
+constexpr int kEntradas[] = {15, 14, 13, 12};                 // A B C D
 constexpr int kSalidas[] = {1, 2, 3, 4, 5, 6, 7, 9, 10, 11};  // outputs 0..9
 }  // namespace p7442
 
@@ -66,41 +66,41 @@ enum Segmento : unsigned char {
 };
 
 constexpr DecodificadorSieteSegmentos::Tabla kSegmentos7447 = {
-    segA | segB | segC | segD | segE | segF,        // 0
-    segB | segC,                                    // 1
-    segA | segB | segD | segE | segG,               // 2
-    segA | segB | segC | segD | segG,               // 3
-    segB | segC | segF | segG,                      // 4
-    segA | segC | segD | segF | segG,               // 5
-    segC | segD | segE | segF | segG,               // 6
-    segA | segB | segC,                             // 7
-    segA | segB | segC | segD | segE | segF | segG, // 8
-    segA | segB | segC | segF | segG,               // 9
-    segD | segE | segG,                             // 10
-    segC | segD | segG,                             // 11
-    segB | segF | segG,                             // 12
-    segA | segD | segG,                             // 13
-    segD | segE | segF | segG,                      // 14
-    0,                                              // 15
+    segA | segB | segC | segD | segE | segF,         // 0
+    segB | segC,                                     // 1
+    segA | segB | segD | segE | segG,                // 2
+    segA | segB | segC | segD | segG,                // 3
+    segB | segC | segF | segG,                       // 4
+    segA | segC | segD | segF | segG,                // 5
+    segC | segD | segE | segF | segG,                // 6
+    segA | segB | segC,                              // 7
+    segA | segB | segC | segD | segE | segF | segG,  // 8
+    segA | segB | segC | segF | segG,                // 9
+    segD | segE | segG,                              // 10
+    segC | segD | segG,                              // 11
+    segB | segF | segG,                              // 12
+    segA | segD | segG,                              // 13
+    segD | segE | segF | segG,                       // 14
+    0,                                               // 15
 };
 
 constexpr DecodificadorSieteSegmentos::Tabla kSegmentos74247 = {
-    segA | segB | segC | segD | segE | segF,        // 0
-    segB | segC,                                    // 1
-    segA | segB | segD | segE | segG,               // 2
-    segA | segB | segC | segD | segG,               // 3
-    segB | segC | segF | segG,                      // 4
-    segA | segC | segD | segF | segG,               // 5
-    segA | segC | segD | segE | segF | segG,        // 6
-    segA | segB | segC,                             // 7
-    segA | segB | segC | segD | segE | segF | segG, // 8
-    segA | segB | segC | segD | segF | segG,        // 9
-    segD | segE | segG,                             // 10
-    segC | segD | segG,                             // 11
-    segB | segF | segG,                             // 12
-    segA | segD | segF | segG,                      // 13
-    segD | segE | segF | segG,                      // 14
-    0,                                              // 15
+    segA | segB | segC | segD | segE | segF,         // 0
+    segB | segC,                                     // 1
+    segA | segB | segD | segE | segG,                // 2
+    segA | segB | segC | segD | segG,                // 3
+    segB | segC | segF | segG,                       // 4
+    segA | segC | segD | segF | segG,                // 5
+    segA | segC | segD | segE | segF | segG,         // 6
+    segA | segB | segC,                              // 7
+    segA | segB | segC | segD | segE | segF | segG,  // 8
+    segA | segB | segC | segD | segF | segG,         // 9
+    segD | segE | segG,                              // 10
+    segC | segD | segG,                              // 11
+    segB | segF | segG,                              // 12
+    segA | segD | segF | segG,                       // 13
+    segD | segE | segF | segG,                       // 14
+    0,                                               // 15
 };
 
 // --- 74137 / 74138 ---
@@ -141,7 +141,7 @@ constexpr int kSalidas2[] = {9, 10, 11, 12};
 // --- 74147 ---
 namespace p74147 {
 constexpr int kEntradas[] = {11, 12, 13, 1, 2, 3, 4, 5, 10};  // /1../9
-constexpr int kSalidas[] = {9, 7, 6, 14};                      // A B C D
+constexpr int kSalidas[] = {9, 7, 6, 14};                     // A B C D
 }  // namespace p74147
 
 // --- 74148 ---
@@ -155,7 +155,7 @@ constexpr int kEO = 15;
 
 // --- 74151 ---
 namespace p74151 {
-constexpr int kSeleccion[] = {11, 10, 9};                // A B C
+constexpr int kSeleccion[] = {11, 10, 9};               // A B C
 constexpr int kDatos[] = {4, 3, 2, 1, 15, 14, 13, 12};  // D0..D7
 constexpr int kG = 7;
 constexpr int kY = 5;
@@ -227,9 +227,8 @@ constexpr int kRelojPrevio = 16 + 1;
 // level; inverted outputs follow Q at every powered evaluation; everything is
 // low while unpowered; the previous clock level is kept in every evaluation.
 template <std::size_t N>
-bool RegistroMultiplexado(const CircuitoElectronico& modelo, bool* niveles, int tierra, int alimentacion,
-                          int reloj, int relojPrevio, bool flancoDeBajada, int seleccion,
-                          const BitAlmacenado (&bits)[N]) {
+bool RegistroMultiplexado(const CircuitoElectronico& modelo, bool* niveles, int tierra, int alimentacion, int reloj,
+                          int relojPrevio, bool flancoDeBajada, int seleccion, const BitAlmacenado (&bits)[N]) {
   const SalidasPrevias previas(modelo.TiposDePines(), niveles);
   const bool ahora = niveles[reloj];
   const bool antes = niveles[relojPrevio];
@@ -474,8 +473,7 @@ Chip74398::Chip74398() : CircuitoElectronico(74398, 20, 1, " ESSEEEESSGESSEEEESS
 
 bool Chip74398::Funcion(bool* niveles) const {
   using namespace p74398;
-  return RegistroMultiplexado(*this, niveles, kTierra, kAlimentacion, kReloj, kRelojPrevio, false, kSeleccion,
-                              kBits);
+  return RegistroMultiplexado(*this, niveles, kTierra, kAlimentacion, kReloj, kRelojPrevio, false, kSeleccion, kBits);
 }
 
 Chip74399::Chip74399() : CircuitoElectronico(74399, 16, 1, " ESEEEESGESEEEESV") {}

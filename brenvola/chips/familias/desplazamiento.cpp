@@ -68,16 +68,16 @@ constexpr int kParalelo[8] = {2, 3, 4, 5, 10, 11, 12, 14};  // A .. H
 }  // namespace r74166
 
 namespace r74194 {
-constexpr int kBorrado = 1;  // /CLR
-constexpr int kDerecha = 2;  // SR
+constexpr int kBorrado = 1;    // /CLR
+constexpr int kDerecha = 2;    // SR
 constexpr int kIzquierda = 7;  // SL
 constexpr int kTierra = 8;
 constexpr int kS0 = 9;
 constexpr int kS1 = 10;
 constexpr int kReloj = 11;
 constexpr int kAlimentacion = 16;
-constexpr int kParalelo[4] = {3, 4, 5, 6};      // A .. D
-constexpr int kSalidas[4] = {15, 14, 13, 12};   // QA .. QD
+constexpr int kParalelo[4] = {3, 4, 5, 6};               // A .. D
+constexpr int kSalidas[4] = {15, 14, 13, 12};            // QA .. QD
 constexpr int kSalidasInvertidas[4] = {12, 13, 14, 15};  // QD .. QA, for shifting left
 }  // namespace r74194
 

@@ -160,13 +160,13 @@ class Chip7432 : public ChipDePuertas {
 class Chip7451 : public ChipDePuertas {
  public:
   Chip7451()
-      : ChipDePuertas(7451, 14, " EEEEESGSEEEEEV", {Aoi(8, {{{1, 12, 13}, {9, 10, 11}}}), Aoi(6, {{{2, 3}, {4, 5}}})}) {}
+      : ChipDePuertas(7451, 14, " EEEEESGSEEEEEV", {Aoi(8, {{{1, 12, 13}, {9, 10, 11}}}), Aoi(6, {{{2, 3}, {4, 5}}})}) {
+  }
 };
 
 class Chip7454 : public ChipDePuertas {
  public:
-  Chip7454()
-      : ChipDePuertas(7454, 14, " EEEEESGNEEEEEV", {Aoi(6, {{{1, 2}, {3, 4, 5}, {9, 10, 11}, {12, 13}}})}) {}
+  Chip7454() : ChipDePuertas(7454, 14, " EEEEESGNEEEEEV", {Aoi(6, {{{1, 2}, {3, 4, 5}, {9, 10, 11}, {12, 13}}})}) {}
 };
 
 class Chip7455 : public ChipDePuertas {
