@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "mapelio/arriba_abajo.h"
+#include "mapelio/imagen_pulsable.h"
 #include "mapelio/nucleo/funcion.h"
 
 class BarraEstado;
@@ -22,39 +24,6 @@ class Rejilla;
 class TAboutBox;
 class TNomVars;
 class TfrmReport;
-
-// A picture that answers a click.
-class ImagenPulsable : public QLabel {
-  Q_OBJECT
- public:
-  using QLabel::QLabel;
- signals:
-  void Click();
-
- protected:
-  void mouseReleaseEvent(QMouseEvent* e) override;
-};
-
-// Two arrows that move a position up or down by one; the owner keeps it in range.
-class ArribaAbajo : public QWidget {
-  Q_OBJECT
- public:
-  explicit ArribaAbajo(QWidget* padre = nullptr);
-  int Position() const { return posicion_; }
-  void Position(int p) { posicion_ = p; }
-  QToolButton* Arriba() const { return arriba_; }
-  QToolButton* Abajo() const { return abajo_; }
- signals:
-  void Click(bool haciaArriba);
-
- protected:
-  void resizeEvent(QResizeEvent* e) override;
-
- private:
-  int posicion_ = 4;
-  QToolButton* arriba_ = nullptr;
-  QToolButton* abajo_ = nullptr;
-};
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -136,6 +105,11 @@ class TForm1 : public QWidget {
   bool eventFilter(QObject* objeto, QEvent* e) override;
 
  private:
+  // Builders of the form's parts, called once by the constructor in this order.
+  void CreaPanel();
+  void CreaRejillas();
+  void CreaArbol();
+
   void FormCreate();
   void sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado);
   void sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado);

@@ -1,0 +1,149 @@
+#include <QApplication>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+#include "mapelio/about.h"
+#include "mapelio/barra_estado.h"
+#include "mapelio/main.h"
+#include "mapelio/main_estilo.h"
+#include "mapelio/mensajes.h"
+#include "mapelio/nomvar.h"
+#include "mapelio/rejilla.h"
+#include "mapelio/report.h"
+#include "mapelio/nucleo/minimizador.h"
+#include "mapelio/nucleo/textos.h"
+
+// What the commands of the top panel do: the variable count, the lock, names, clearing,
+// Resolver and the report.
+
+using namespace estilo;
+
+// ---------------------------------------------------------------------------
+// Commands of the top panel.
+
+void TForm1::udUnoClick(bool) {
+  udUno->Position(std::clamp(udUno->Position(), NUMVAR_MINIMO, NUMVAR_MAXIMO));
+  lblNumVar->setText(QString::number(udUno->Position()));
+  funcion.NumVar(lblNumVar->text().toInt());
+  pBar->setValue(0);
+  pBar->setMaximum(8 * (1 << funcion.NumVar()));
+  DatosCambiados = true;
+  DisponeRejillas();
+}
+
+void TForm1::LockClick() {
+  udUno->setEnabled(true);
+  rbPon0->setEnabled(true);
+  rbPon1->setEnabled(true);
+  rbPonX->setEnabled(true);
+  pBar->setValue(0);
+  sBarBaja->Texto(1, {});
+  sBarBaja->Texto(3, {});
+  sBarBaja->Texto(5, {});
+  Unlock->show();
+  sbBorrar->show();
+  lblBorrar->show();
+  Lock->hide();
+}
+
+void TForm1::UnlockClick() {
+  Cerrojo(true);
+  pBar->setValue(0);
+  sBarBaja->Texto(1, {});
+  sBarBaja->Texto(3, {});
+  sBarBaja->Texto(5, {});
+}
+
+void TForm1::SpeedButton1Click() {
+  if (Bloqueado()) {
+    Mensaje(QStringLiteral("No se pueden cambiar nombres con sistema bloqueado"));
+    return;
+  }
+  NomVars->Nombres(funcion.Nombres());
+  NomVars->exec();
+  for (int i = 0; i < 8; ++i) funcion.NomVar(i + 1, NomVars->Nombres()[static_cast<size_t>(i)]);
+  RenombraCabeceras();
+  DatosCambiados = true;
+  tvSolu->clear();
+}
+
+void TForm1::sbBorrarClick() {
+  DatosCambiados = true;
+  LimpiaResaltado();
+  for (int m = 0; m < funcion.Minterms(); ++m) PonEntrada(m, ENTRADA_INDEFINIDA);
+  sBarBaja->Texto(1, {});
+  sBarBaja->Texto(3, {});
+  sBarBaja->Texto(5, {});
+  tvSolu->clear();
+}
+
+void TForm1::Image4Click() { AboutBox->exec(); }
+
+// ---------------------------------------------------------------------------
+// Resolver.
+
+void TForm1::sbHazloClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  DatosCambiados = false;
+  Cerrojo(true);
+  LimpiaResaltado();
+
+  const Recuento cuenta = Minimizador::RellenaIndefinidos(funcion);
+  for (int m = 0; m < funcion.Minterms(); ++m) PonEntrada(m, funcion.Tabla(m));
+
+  if (cuenta.unos == 0) {
+    QApplication::restoreOverrideCursor();
+    Mensaje(QStringLiteral("No hay ningún 1 y la solución sería 0."));
+    // The tree still holds the solution of earlier data; printing it beside this table
+    // would show a solution that is not this function's, so printing stays refused.
+    if (tvSolu->topLevelItemCount() > 0) DatosCambiados = true;
+    return;
+  }
+  sBarBaja->Texto(1, QString::number(cuenta.unos));
+  sBarBaja->Texto(3, QString::number(cuenta.indiferentes));
+  sBarBaja->Texto(5, QStringLiteral("0"));
+  sBarBaja->repaint();
+
+  if (cuenta.indefinidos > 0) {
+    // The box is modal: the busy cursor would only hide its OK button.
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    Mensaje(QStringLiteral("Hay ") + QString::number(cuenta.indefinidos) +
+            QStringLiteral(" punto/s sin definir, se considerarán como 0'"));
+    QApplication::restoreOverrideCursor();
+  }
+  sgVerdad->viewport()->repaint();
+  sgKarna->viewport()->repaint();
+
+  Minimizador minimizador;
+  minimizador.alTerminarPrueba = [this](int prueba) {
+    pBar->setValue(prueba);
+    // The search runs on this thread; let the window repaint now and then, without
+    // taking any user input while the form is locked.
+    if (prueba % kPruebasEntreRepintados == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  };
+  minimizador.alMejorar = [this](int mejor) {
+    sBarBaja->Texto(5, QString::number(mejor));
+    sBarBaja->repaint();
+  };
+  const std::vector<std::string> solucion = minimizador.Resuelve(funcion.NumVar(), funcion.Tabla());
+
+  QApplication::restoreOverrideCursor();
+  sBarBaja->Texto(5, QString::number(static_cast<int>(solucion.size())));
+  ReconstruyeArbol(solucion);
+  pBar->setValue(0);
+}
+
+// ---------------------------------------------------------------------------
+// Report.
+
+void TForm1::sbPrintClick() {
+  if (DatosCambiados) {
+    Mensaje(QStringLiteral("Pueden haberse realizado cambios en datos, pulse Resolver antes de imprimir"));
+    return;
+  }
+  frmReport->Rellena(funcion, HijosKarnaugh(TextosDelArbol()));
+  frmReport->Previsualiza(this);
+}

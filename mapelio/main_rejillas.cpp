@@ -1,0 +1,228 @@
+#include <QFrame>
+#include <QPainter>
+#include <QRadioButton>
+#include <algorithm>
+
+#include "mapelio/dibujos.h"
+#include "mapelio/main.h"
+#include "mapelio/main_estilo.h"
+#include "mapelio/rejilla.h"
+#include "mapelio/nucleo/textos.h"
+
+// The truth table and the Karnaugh map: their layout, their drawing and editing with the mouse.
+
+using namespace estilo;
+
+void TForm1::CreaRejillas() {
+  // Truth table in its bevel.
+  bVerdad = new QFrame(this);
+  bVerdad->setObjectName(QStringLiteral("bVerdad"));
+  bVerdad->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bVerdad->move(8, 116);
+  sgVerdad = new Rejilla(this);
+  sgVerdad->setObjectName(QStringLiteral("sgVerdad"));
+  sgVerdad->FijasArriba(1);
+  sgVerdad->FijasIzquierda(0);
+  sgVerdad->TamanoCelda(20, 20);
+  sgVerdad->setFont(dibujos::FuenteAgency(13, true));
+  sgVerdad->move(12, 120);
+  sgVerdad->AlDibujarCelda(
+      [this](QPainter& p, int c, int f, const QRect& r, int e) { sgVerdadDrawCell(p, c, f, r, e); });
+  connect(sgVerdad, &Rejilla::RatonPulsado, this, &TForm1::sgVerdadMouseDown);
+  connect(sgVerdad, &Rejilla::RatonSoltado, this, &TForm1::sgVerdadMouseUp);
+
+  // Karnaugh map with its variable labels.
+  auto etiqueta = [this](const char* nombre, Qt::Alignment alineacion) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QString::fromLatin1(nombre));
+    l->setFont(dibujos::FuenteAgency(16, true));
+    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    l->setAlignment(alineacion);
+    return l;
+  };
+  lblTag1 = etiqueta("lblTag1", Qt::AlignRight | Qt::AlignVCenter);
+  lblTag1->setGeometry(248, 119, 34, 22);
+  lblTag2 = etiqueta("lblTag2", Qt::AlignLeft | Qt::AlignBottom);
+  sgKarna = new Rejilla(this);
+  sgKarna->setObjectName(QStringLiteral("sgKarna"));
+  sgKarna->FijasArriba(1);
+  sgKarna->FijasIzquierda(1);
+  sgKarna->TamanoCelda(26, 26);
+  sgKarna->move(284, 116);
+  sgKarna->AlDibujarCelda([this](QPainter& p, int c, int f, const QRect& r, int e) { sgKarnaDrawCell(p, c, f, r, e); });
+  connect(sgKarna, &Rejilla::RatonSoltado, this, &TForm1::sgKarnaMouseUp);
+}
+
+// Layout of both grids.
+
+void TForm1::DisponeRejillas() {
+  const int n = funcion.NumVar();
+  sgVerdad->Dimensiones(funcion.ColumnasVerdad(), funcion.FilasVerdad());
+  int ancho = 21 * n + 62;
+  int alto = 500;
+  if (n < 5) {
+    alto = funcion.FilasVerdad() * 21 + 1;
+    ancho -= 17;
+  }
+  sgVerdad->BarraVertical(n >= 5);
+  sgVerdad->resize(ancho, alto);
+  for (int f = 0; f < funcion.FilasVerdad(); ++f)
+    for (int c = 0; c < funcion.ColumnasVerdad(); ++c) sgVerdad->Cells(c, f, Q(funcion.TextoVerdad(c, f)));
+
+  const int columnas = funcion.ColumnasMapa() + 1;
+  const int filas = funcion.FilasMapa() + 1;
+  sgKarna->Dimensiones(columnas, filas);
+  sgKarna->resize(columnas * 27 + 3, filas * 27 + 3);
+  for (int f = 0; f < filas; ++f)
+    for (int c = 0; c < columnas; ++c) sgKarna->Cells(c, f, Q(funcion.TextoMapa(c, f)));
+  sgKarna->viewport()->update();
+
+  RenombraCabeceras();
+
+  lblVerdad->move(10 * n, lblVerdad->y());
+  lblKarna->move(75 * ((n - 3) / 2) + 330, lblKarna->y());
+  bVerdad->setGeometry(8, 116, sgVerdad->width() + 8, sgVerdad->height() + 8);
+  bVerdad->lower();
+  SetUp->resize(width() - 5, SetUp->height());
+}
+
+void TForm1::RenombraCabeceras() {
+  lblTag1->setText(Q(funcion.EtiquetaFilas()));
+  lblTag2->setText(Q(funcion.EtiquetaColumnas()));
+  lblTag2->setGeometry(sgKarna->x() + 30, 92, std::max(20, lblKarna->x() - sgKarna->x() - 34), 22);
+  for (int c = 0; c < funcion.ColumnasVerdad(); ++c) sgVerdad->Cells(c, 0, Q(funcion.TextoVerdad(c, 0)));
+}
+
+// ---------------------------------------------------------------------------
+// Drawing the cells.
+
+void TForm1::sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado) {
+  const int salida = funcion.NumVar() + 1;
+  const QString texto = sgVerdad->Cells(col, fila);
+  QColor fondo;
+  QColor tinta;
+  bool negrita = true;
+  if (estado & ceFija) {
+    fondo = palette().color(QPalette::Button);
+    tinta = col == salida ? kRojo : palette().color(QPalette::WindowText);
+  } else if (estado & ceSeleccionada) {
+    fondo = palette().color(QPalette::Highlight);
+    tinta = palette().color(QPalette::HighlightedText);
+  } else if (col == 0) {
+    fondo = QColor(0xEE, 0xFF, 0xDD);
+    tinta = kGris;
+    negrita = false;
+  } else if (col == salida) {
+    fondo = QColor(0xEE, 0xFF, 0xDD);
+    tinta = ColorEntrada(texto);
+  } else if ((fila - 1) % 2 == 0) {
+    fondo = QColor(0xFF, 0xEE, 0xDD);
+    tinta = QColor(0x00, 0x00, 0xFF);
+  } else {
+    fondo = QColor(0xFF, 0xFF, 0xDD);
+    tinta = QColor(0x00, 0x80, 0x00);
+  }
+  p.fillRect(r, fondo);
+  QFont f = sgVerdad->font();
+  f.setBold(negrita);
+  p.setFont(f);
+  p.setPen(tinta);
+  p.drawText(r.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+  if (estado & ceEnfocada) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  } else if (estado & ceFija) {
+    Rejilla::DibujaRelieve(p, r);
+  }
+}
+
+void TForm1::sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado) {
+  const QString texto = sgKarna->Cells(col, fila);
+  if (estado & ceFija) {
+    QFont f = dibujos::FuenteNarrow(11, !(col == 0 && fila == 0));
+    p.setFont(f);
+    p.fillRect(r, palette().color(QPalette::Button));
+    p.setPen(col == 0 && fila == 0 ? QColor(0x00, 0x80, 0x00) : palette().color(QPalette::WindowText));
+    p.drawText(QRect(r.left() + 12 - 2 * static_cast<int>(texto.size()), r.top() + 6, r.width(), r.height()),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
+    Rejilla::DibujaRelieve(p, r);
+    return;
+  }
+  p.setFont(dibujos::FuenteNarrow(15, true));
+  QColor fondo;
+  QColor tinta;
+  if (estado & ceSeleccionada) {
+    fondo = palette().color(QPalette::Highlight);
+    tinta = palette().color(QPalette::HighlightedText);
+  } else {
+    fondo = Resaltado.count({col, fila}) ? kVerdeClaro : kGrisClaro;
+    tinta = ColorEntrada(texto);
+  }
+  p.fillRect(r, fondo);
+  p.setPen(tinta);
+  p.drawText(QRect(r.left() + 8, r.top() + 3, r.width(), r.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+             texto);
+  if (estado & ceEnfocada) {
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Editing with the mouse.
+
+Entrada TForm1::ValorElegido() const {
+  if (rbPon0->isChecked()) return ENTRADA_CERO;
+  if (rbPonX->isChecked()) return ENTRADA_X;
+  return ENTRADA_UNO;
+}
+
+void TForm1::PonEntrada(int m, Entrada e) {
+  funcion.Tabla(m, e);
+  sgVerdad->Cells(funcion.NumVar() + 1, m + 1, Q(TextoEntradaVerdad(e)));
+  const Celda c = funcion.CeldaDeMinterm(m);
+  sgKarna->Cells(c.columna, c.fila, Q(TextoEntradaMapa(e)));
+}
+
+void TForm1::LimpiaResaltado() {
+  Resaltado.clear();
+  sgKarna->viewport()->update();
+}
+
+void TForm1::sgVerdadMouseDown(Qt::MouseButton boton, QPoint punto) {
+  if (boton != Qt::RightButton) return;
+  int c, f;
+  if (sgVerdad->CeldaEn(punto, c, f)) sgVerdad->CeldaActual(c, f);
+}
+
+void TForm1::sgVerdadMouseUp(Qt::MouseButton, QPoint punto) {
+  int c, f;
+  if (!sgVerdad->CeldaEn(punto, c, f)) return;
+  if (!rbPon1->isEnabled() || f == 0) return;
+  DatosCambiados = true;
+  const Entrada valor = ValorElegido();
+  const RangoCeldas s = sgVerdad->Selection();
+  if (s.derecha != funcion.NumVar() + 1) return;
+  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) {
+    const int m = sgVerdad->Cells(0, fila).trimmed().toInt();
+    PonEntrada(m, valor);
+  }
+}
+
+void TForm1::sgKarnaMouseUp(Qt::MouseButton, QPoint punto) {
+  int c, f;
+  const bool dentro = sgKarna->CeldaEn(punto, c, f);
+  LimpiaResaltado();
+  if (!rbPon1->isEnabled() || !dentro || f == 0) return;
+  DatosCambiados = true;
+  const Entrada valor = ValorElegido();
+  const RangoCeldas s = sgKarna->Selection();
+  // Only data cells take a value: a selection left on the header corner writes nothing.
+  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) {
+    for (int col = std::max(s.izquierda, 1); col <= s.derecha; ++col) {
+      const int m =
+          Funcion::MintermDeCelda(sgKarna->Cells(0, fila).toStdString(), sgKarna->Cells(col, 0).toStdString());
+      PonEntrada(m, valor);
+    }
+  }
+}
