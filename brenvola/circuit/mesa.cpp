@@ -9,7 +9,6 @@
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/protoboard.h"
 #include "brenvola/recursos/recursos.h"
-#include "plataforma/dialogos.h"
 #include "plataforma/imagen.h"
 
 Mesa mesa;
@@ -19,16 +18,6 @@ namespace {
 // The diagonal placement step, kept across circuits for the whole run.
 constexpr int kPasoInicial = -10;
 int di = kPasoInicial;
-
-// A settle (or its limit message) is running.
-bool asentando = false;
-
-constexpr int kMaximoDePasadas = 1000;
-constexpr const char* kTituloRealimentacion = "Información";
-constexpr const char* kTextoRealimentacion =
-    "El circuito posee realimentaciones y el límite de\n"
-    "iteraciones para hallar una solución fue alcanzado.\n"
-    "La simulación continuará con el último estado obtenido.";
 
 // What the table gives each kind when it places it: shared pictures with
 // their sizes (0 for none) and the node numbers the kind reserves.
@@ -85,7 +74,7 @@ void ReiniciaMesa() {
   mesa.pin->NumeroDeSiguientes(0);
   mesa.pin->NumeroDeAnteriores(0);
   mesa.bON = false;
-  asentando = false;
+  ReiniciaAsentamiento();
 }
 
 void EncuentraUbicacion() {
@@ -268,24 +257,6 @@ void DesocupaComponente(Componente& chip) {
   }
 }
 
-bool EstaAsentando() { return asentando; }
-
-int EjecutaFunciones() {
-  if (asentando) return 0;
-  asentando = true;
-  int pasadas = 0;
-  bool cambio;
-  do {
-    mesa.componentes.CalculaFunciones();
-    mesa.componentes.Transmite();
-    ++pasadas;
-    cambio = mesa.componentes.HayCambio();
-  } while (cambio && pasadas <= kMaximoDePasadas - 1);
-  if (pasadas == kMaximoDePasadas) MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
-  asentando = false;
-  return pasadas;
-}
-
 void ConmutaEncendido() {
   if (mesa.fuentedc == nullptr) return;
   mesa.fuentedc->Conmuta();
@@ -307,7 +278,7 @@ void ConmutaControl(Tablero& t) {
 }
 
 bool Tic(Ventana* ventana, int scrollX, int scrollY) {
-  if (asentando) return false;
+  if (EstaAsentando()) return false;
   for (size_t i = 2; i < mesa.tablero.size(); ++i) mesa.tablero[i]->Avanza50ms(ventana, scrollX, scrollY);
   auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
   if (!mesa.bON || reloj == nullptr || !reloj->EstaVisible()) return false;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "brenvola/chips/componentes.h"
+#include "brenvola/circuit/asentamiento.h"
 #include "brenvola/circuit/puerto.h"
 #include "brenvola/circuit/tablero.h"
 #include "brenvola/wires/cables.h"
@@ -66,14 +67,7 @@ int NodosReservados(int tipo);
 // Sets the kind's shared pictures (background with its size, control, lamp).
 void AsignaImagenes(Tablero& t);
 
-// ---- Settling and events ----
-// Settles the circuit: evaluate and transmit every chip until no chip reports
-// a change, at most 1000 passes (then a message). Returns the passes run.
-// Never re-enters: a call during a settle (or its message) does nothing and
-// returns 0.
-int EjecutaFunciones();
-// True while a settle (or its limit message) is running.
-bool EstaAsentando();
+// ---- Events ----
 // The user clicked the supply's switch.
 void ConmutaEncendido();
 // The user pressed (or released, for push-buttons) a control of board t.
