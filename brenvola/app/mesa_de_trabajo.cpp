@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "brenvola/app/estado.h"
-#include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/lienzo.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPasoDeLinea = 20;
 constexpr int kPasoDePagina = 100;
-constexpr const char* kTextoDeTableroOcupado = "Primero debe retirar los cables y componentes.";
 
 }  // namespace
 
@@ -118,52 +117,35 @@ void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
 
 void MesaDeTrabajo::PuntoDeMesa(const QMouseEvent* e) {
   const QPoint p = e->position().toPoint();
-  mesa.x = p.x() + offset.x;
-  mesa.y = p.y() + offset.y;
+  raton = {p.x() + offset.x, p.y() + offset.y};
 }
 
-Puerto* MesaDeTrabajo::BuscaPuerto(int px, int py) {
-  for (auto& t : mesa.tablero) {
-    if (Puerto* p = t->PuertoEn(px, py)) {
-      iTablero = t->Identificador();
-      xCentro = t->CentroX();
-      yCentro = t->CentroY();
-      return p;
-    }
-  }
-  return nullptr;
-}
-
-// The dragged board goes to the mouse point; the wire ends and the chips it
-// holds move by the same distance.
-void MesaDeTrabajo::MueveTablero() {
-  Tablero* t = tableroEnMovimiento;
-  const Punto antes{t->EsquinaX(), t->EsquinaY()};
-  t->UbicaEn(mesa.x - delta.x, mesa.y - delta.y);
-  const Punto d{t->EsquinaX() - antes.x, t->EsquinaY() - antes.y};
-  mesa.cables.Desplaza(t->Identificador(), d);
-  mesa.componentes.Desplaza(t->Identificador(), d);
-}
+// Moves the mouse pointer onto a table point.
+void MesaDeTrabajo::PunteroA(Punto p) { ventana_.MuevePuntero(p.x - offset.x, p.y - offset.y); }
 
 void MesaDeTrabajo::OlvidaGestos() {
   tableroEnMovimiento = nullptr;
+  inicioDeCable = nullptr;
   bPulsado = false;
   bConmutado = false;
-  mesa.cables.BotonArriba(mesa.x, mesa.y);
-  if (mesa.componentes.EstaMoviendo()) mesa.componentes.BotonArriba(mesa.x, mesa.y);
+  mesa.cables.BotonArriba(raton.x, raton.y);
+  if (mesa.componentes.EstaMoviendo()) mesa.componentes.BotonArriba(raton.x, raton.y);
 }
 
 void MesaDeTrabajo::mouseMoveEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
-  if (alMoverRaton_) alMoverRaton_(QStringLiteral("(%1, %2)").arg(mesa.x).arg(mesa.y));
+  if (alMoverRaton_) alMoverRaton_(QStringLiteral("(%1, %2)").arg(raton.x).arg(raton.y));
   if (tableroEnMovimiento != nullptr) {
-    MueveTablero();
+    MueveTablero(*tableroEnMovimiento, {raton.x - delta.x, raton.y - delta.y});
     Repinta();
-  } else if (mesa.cables.HaCambiado() || mesa.cables.EstaCreando()) {
-    mesa.cables.EnMovimiento(mesa.x, mesa.y);
+  } else if (mesa.cables.HaCambiado()) {
+    ReformaCable(mesa.cables.Indice(), raton);
+    Repinta();
+  } else if (mesa.cables.EstaCreando()) {
+    mesa.cables.EnMovimiento(raton.x, raton.y);
     Repinta();
   } else if (mesa.componentes.EstaMoviendo()) {
-    mesa.componentes.EnMovimiento(mesa.x, mesa.y);
+    mesa.componentes.EnMovimiento(raton.x, raton.y);
     Repinta();
   }
 }
@@ -186,14 +168,15 @@ void MesaDeTrabajo::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void MesaDeTrabajo::BotonIzquierdoAbajo() {
-  const int x = mesa.x, y = mesa.y;
+  const int x = raton.x, y = raton.y;
   tableroEnMovimiento = nullptr;
+  inicioDeCable = nullptr;
   bPulsado = false;
   bConmutado = false;
 
   for (size_t i = 0; i < mesa.tablero.size(); ++i) {
     Tablero& t = *mesa.tablero[i];
-    if (!mesa.bON && t.MarcadorEn(x, y)) {
+    if (PuedeModificarse() == Rechazo::Ninguno && t.MarcadorEn(x, y)) {
       tableroEnMovimiento = &t;
       delta = {x - t.EsquinaX(), y - t.EsquinaY()};
       return;
@@ -209,14 +192,11 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
       Repinta();
       return;
     }
-    if (t.Tipo() == kFuenteDC) {
-      mesa.fuentedc = &t;
-      if (t.EntradaEn(x, y)) {
-        bConmutado = true;
-        ConmutaEncendido();
-        Repinta();
-        return;
-      }
+    if (&t == mesa.fuentedc && t.EntradaEn(x, y)) {
+      bConmutado = true;
+      ConmutaEncendido();
+      Repinta();
+      return;
     }
   }
 
@@ -228,37 +208,39 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
     return;
   }
 
-  mesa.A = mesa.bON ? nullptr : BuscaPuerto(x, y);
-  if (mesa.A != nullptr) {
-    if (mesa.A->EstaLibre()) {
-      ventana_.MuevePuntero(xCentro - offset.x, yCentro - offset.y);
-      mesa.cables.CreaCable(&ventana_, iTablero, xCentro, yCentro);
-      Repinta();
-    }
+  // A press on a free port starts a wire there, a press on a taken port does
+  // nothing, and a press on no port picks up the chip under it.
+  const PuertoEnMesa bajo = BuscaPuerto(raton);
+  const Rechazo r = PuedeEmpezarCable(bajo.puerto);
+  if (r == Rechazo::Ninguno) {
+    inicioDeCable = bajo.puerto;
+    PunteroA(bajo.centro);
+    mesa.cables.CreaCable(&ventana_, bajo.tablero->Identificador(), bajo.centro.x, bajo.centro.y);
+    Repinta();
     return;
   }
-  if (!mesa.bON && mesa.componentes.Ubicado(x, y)) {
-    if (mesa.componentes.EstaInsertado()) DesocupaComponente(*mesa.componentes.Seleccionado());
+  if (r != Rechazo::SinPuerto) return;
+  if (mesa.componentes.Ubicado(x, y) && LevantaComponente(*mesa.componentes.Seleccionado()) == Rechazo::Ninguno)
     mesa.componentes.Selecciona();
-  }
 }
 
 void MesaDeTrabajo::BotonIzquierdoArriba() {
-  const int x = mesa.x, y = mesa.y;
+  const int x = raton.x, y = raton.y;
   if (mesa.cables.EstaCreando()) {
-    mesa.B = BuscaPuerto(x, y);
-    if (mesa.B != nullptr && mesa.B != mesa.A && mesa.B->EstaLibre() && PuedeConectarPuertos()) {
-      ventana_.MuevePuntero(xCentro - offset.x, yCentro - offset.y);
-      mesa.cables.Concluye(&ventana_, iTablero, xCentro, yCentro);
-      ConectaPuertos();
+    const PuertoEnMesa fin = BuscaPuerto(raton);
+    Cable cable = mesa.cables.EnConstruccion();
+    if (fin.tablero != nullptr) cable.Concluye(fin.tablero->Identificador(), fin.centro.x, fin.centro.y);
+    if (TiendeCable(inicioDeCable, fin.puerto, cable) == Rechazo::Ninguno) {
+      PunteroA(fin.centro);
       bModificado = true;
     }
+    inicioDeCable = nullptr;
     mesa.cables.BotonArriba(x, y);
     Repinta();
   } else if (tableroEnMovimiento != nullptr) {
     // Placed like a last move, so the wire ends and chips stay with the board
     // even when the button comes up away from the last move's point.
-    MueveTablero();
+    MueveTablero(*tableroEnMovimiento, {x - delta.x, y - delta.y});
     tableroEnMovimiento = nullptr;
     bModificado = true;
     Repinta();
@@ -267,14 +249,7 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     bModificado = true;
     Repinta();
   } else if (mesa.componentes.EstaMoviendo()) {
-    Componente& chip = mesa.componentes[mesa.componentes.Indice()];
-    if (PuedeInsertarComponente(chip)) {
-      OcupaComponente(chip);
-      chip.NumeroDeProtoboard(mesa.tableroProtoboard->Identificador());
-      chip.Inserta();
-    } else {
-      mesa.componentes.Retira();
-    }
+    if (Componente* chip = mesa.componentes.Seleccionado()) SueltaComponente(*chip);
     mesa.componentes.BotonArriba(x, y);
     bModificado = true;
     Repinta();
@@ -287,38 +262,31 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
 }
 
 void MesaDeTrabajo::BotonDerechoAbajo() {
-  if (mesa.bON) return;
-  const int x = mesa.x, y = mesa.y;
+  if (PuedeModificarse() != Rechazo::Ninguno) return;
+  const int x = raton.x, y = raton.y;
   if (mesa.cables.ParaModificar(x, y)) {
-    const Cable& cable = mesa.cables.lista[static_cast<size_t>(mesa.cables.Indice())];
-    mesa.A = BuscaPuerto(cable.AX(), cable.AY());
-    mesa.B = BuscaPuerto(cable.BX(), cable.BY());
-    mesa.cables.RetiraCable();
-    DesconectaPuertos();
+    EliminaCable(mesa.cables.Indice());
+    mesa.cables.BotonArriba(x, y);  // the wire under the point is gone, not being reshaped
     bModificado = true;
     Repinta();
     return;
   }
   if (mesa.componentes.ParaEliminar(x, y)) {
-    if (mesa.componentes.EstaInsertado()) DesocupaComponente(*mesa.componentes.Seleccionado());
-    mesa.componentes.EliminaSeleccionado();
+    EliminaComponente(mesa.componentes.Indice());
     bModificado = true;
     Repinta();
     return;
   }
-  for (size_t i = 1; i < mesa.tablero.size(); ++i) {
-    Tablero& t = *mesa.tablero[i];
-    if (!t.MarcadorEn(x, y)) continue;
-    if (t.EstaLimpio()) {
-      if (i == 1) {
-        if (auto* reloj = dynamic_cast<TableroDeTemporizadores*>(&t)) reloj->Oculta();
-      } else {
-        mesa.tablero.erase(mesa.tablero.begin() + static_cast<std::ptrdiff_t>(i));
-      }
+  // The first removable board whose handle is under the point.
+  for (auto& t : mesa.tablero) {
+    if (!t->MarcadorEn(x, y)) continue;
+    const Rechazo r = RetiraTablero(*t);
+    if (r == Rechazo::TableroFijo) continue;
+    if (r == Rechazo::Ninguno) {
       bModificado = true;
       Repinta();
     } else {
-      MuestraMensaje("Información", kTextoDeTableroOcupado, Icono::Error, Botones::Aceptar);
+      MuestraMensaje("Información", TextoDeRechazo(r), Icono::Error, Botones::Aceptar);
     }
     return;
   }

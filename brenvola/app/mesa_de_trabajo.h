@@ -58,10 +58,7 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   void Desplazamiento(Qt::Orientation orientacion, int accion);
   void AjustaBarras();
   void PuntoDeMesa(const QMouseEvent* e);
-  // The first port under (px, py) over the boards in list order, with its
-  // board's identifier in iTablero and its centre in xCentro / yCentro.
-  Puerto* BuscaPuerto(int px, int py);
-  void MueveTablero();
+  void PunteroA(Punto p);
   void BotonIzquierdoAbajo();
   void BotonIzquierdoArriba();
   void BotonDerechoAbajo();
@@ -72,11 +69,12 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   std::function<void(const QString&)> alMoverRaton_;
 
   Punto offset;                            // table point of the window's top-left pixel
+  Punto raton;                             // table point of the mouse's last event
   Tablero* tableroEnMovimiento = nullptr;  // board being dragged
+  Puerto* inicioDeCable = nullptr;         // port the wire being laid starts from
   Punto delta;                             // grab point relative to the dragged board's corner
   bool bConmutado = false;                 // the current press toggled a switch or the supply
   bool bPulsado = false;                   // a push-button is held down
-  int iTablero = 0;                        // held push-button's list position, or a found port's board
-  int xCentro = 0, yCentro = 0;            // centre of the port last found
+  int iTablero = 0;                        // held push-button's list position
   int wPantalla = 2000, hPantalla = 1500;  // canvas size
 };

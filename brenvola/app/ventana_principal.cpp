@@ -12,10 +12,10 @@
 #include "brenvola/app/estado.h"
 #include "brenvola/app/iconos.h"
 #include "brenvola/app/mesa_de_trabajo.h"
-#include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/chips/componentes.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos.h"
 
@@ -203,15 +203,12 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenPulsadores: ColocaTablero(TipoDeTablero::kPulsadores); return;
     case kOrdenLeds: ColocaTablero(TipoDeTablero::kLeds); return;
     case kOrdenSieteSegmentos: ColocaTablero(TipoDeTablero::kSieteSegmentos); return;
-    case kOrdenTemporizador: {
-      auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
-      if (reloj == nullptr || reloj->EstaVisible()) return;
-      reloj->UbicaEn(100, 400);
-      reloj->Muestra();
-      bModificado = true;
-      mesa_->Repinta();
+    case kOrdenTemporizador:
+      if (MuestraReloj() == Rechazo::Ninguno) {
+        bModificado = true;
+        mesa_->Repinta();
+      }
       return;
-    }
     case kOrdenPLA:
       ::ColocaTablero(TipoDeTablero::kPLA);
       mesa_->Repinta();
@@ -222,10 +219,7 @@ void VentanaPrincipal::Comando(int numero) {
       mesa_->Repinta();
       return;
     default:
-      if (EntradaDelCatalogo(numero) != nullptr) {
-        mesa.componentes.Nuevo(numero);
-        mesa_->Repinta();
-      }
+      if (CreaComponente(numero) == Rechazo::Ninguno) mesa_->Repinta();
       return;
   }
 }

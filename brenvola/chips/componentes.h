@@ -69,6 +69,10 @@ class Componentes {
   Componente* Seleccionado();
   // Appends a chip as it is (the circuit file reader).
   void Agrega(const Componente& c) { chips.push_back(c); }
+  // Removes chip i (nothing outside the collection).
+  void Elimina(int i) {
+    if (i >= 0 && i < Cuantos()) chips.erase(chips.begin() + i);
+  }
   void Vacia();
   auto begin() { return chips.begin(); }
   auto end() { return chips.end(); }

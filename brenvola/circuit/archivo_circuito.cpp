@@ -14,6 +14,7 @@
 
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/ventana.h"
 
@@ -135,13 +136,6 @@ bool LeeChip(Lector& l, Componente& c) {
   return true;
 }
 
-// The first port any board of the table has at a point, in list order.
-Puerto* PuertoBajo(Punto p) {
-  for (auto& t : mesa.tablero)
-    if (Puerto* puerto = t->PuertoEn(p.x, p.y)) return puerto;
-  return nullptr;
-}
-
 void Aviso(const char* titulo, const char* texto) { MuestraMensaje(titulo, texto, Icono::Aviso, Botones::Aceptar); }
 
 }  // namespace
@@ -222,9 +216,6 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
   mesa.nIdentificador = 0;
   mesa.fuentedc = nullptr;
   mesa.reloj = nullptr;
-  mesa.A = mesa.B = nullptr;
-  mesa.pCasilla = nullptr;
-  mesa.tableroProtoboard = nullptr;
   mesa.bON = false;
 
   for (const RegistroDeTablero& r : circuito.tableros) {
@@ -245,23 +236,20 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
       reloj->Oculta();
   }
 
-  for (const Cable& c : circuito.cables) {
-    mesa.A = PuertoBajo(c.P(0));
-    mesa.B = PuertoBajo(c.P(5));
-    // Only two free ports that may be joined are connected: a hand-edited
-    // file must not close a loop or leave a one-sided connection.
-    if (mesa.A != nullptr && mesa.B != nullptr && mesa.A != mesa.B && mesa.A->EstaLibre() && mesa.B->EstaLibre() &&
-        PuedeConectarPuertos())
-      ConectaPuertos();
-    mesa.cables.lista.push_back(c);
-  }
-  mesa.A = mesa.B = nullptr;
+  // Only two free ports that may be joined are connected: a hand-edited file
+  // must not close a loop or leave a one-sided connection. A wire refused so
+  // is kept as drawn, joining nothing.
+  for (const Cable& c : circuito.cables)
+    if (TiendeCable(BuscaPuerto(c.P(0)).puerto, BuscaPuerto(c.P(5)).puerto, c) != Rechazo::Ninguno)
+      mesa.cables.lista.push_back(c);
 
   for (const Componente& c : circuito.componentes) mesa.componentes.Agrega(c);
   mesa.componentes.Recarga();
+  // A chip that does not fit stays loose where the file put it; its board
+  // number stays as read.
   for (Componente& chip : mesa.componentes) {
-    if (PuedeInsertarComponente(chip)) {
-      OcupaComponente(chip);
+    if (const Encaje e = PuedeInsertarComponente(chip)) {
+      OcupaComponente(chip, e);
       chip.Inserta();
     }
   }

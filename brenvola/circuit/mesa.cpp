@@ -53,8 +53,6 @@ const Imagen* Recurso(int numero) {
   return imagen.EsNula() ? nullptr : &imagen;
 }
 
-Puerto* Hueco(Puerto* casilla, int indice) { return casilla - casilla->Indice() + indice; }
-
 }  // namespace
 
 void ReiniciaMesa() {
@@ -66,10 +64,6 @@ void ReiniciaMesa() {
   mesa.nIdentificador = 0;
   mesa.x = 0;
   mesa.y = 0;
-  mesa.A = nullptr;
-  mesa.B = nullptr;
-  mesa.pCasilla = nullptr;
-  mesa.tableroProtoboard = nullptr;
   mesa.pin = std::make_unique<Puerto>();
   mesa.pin->NumeroDeSiguientes(0);
   mesa.pin->NumeroDeAnteriores(0);
@@ -159,106 +153,10 @@ void LimpiaMesa() {
   // Nothing may keep pointing into the boards just destroyed; the counters stay.
   mesa.fuentedc = nullptr;
   mesa.reloj = nullptr;
-  mesa.A = nullptr;
-  mesa.B = nullptr;
-  mesa.pCasilla = nullptr;
-  mesa.tableroProtoboard = nullptr;
 }
 
-bool PuedeInsertarComponente(Componente& chip) {
-  const Punto u = chip.Ubicacion();
-  const Punto d = chip.Desplazamiento();
-  const int rx = u.x + d.x;
-  const int ry = u.y + d.y;
-  mesa.pCasilla = nullptr;
-  Tablero* encontrado = nullptr;
-  for (auto& t : mesa.tablero) {
-    if (Puerto* p = t->PuertoEn(rx, ry)) {
-      mesa.pCasilla = p;
-      encontrado = t.get();
-      break;
-    }
-  }
-  if (encontrado == nullptr || encontrado->Tipo() != kProtoboard) return false;
-  mesa.tableroProtoboard = encontrado;
-  if (chip.Codigo() < 7000 || chip.Codigo() > 7999) return true;
-
-  const int n = chip.NumeroDePines();
-  const int h = n / 2;
-  const int i = mesa.pCasilla->Indice();
-  if (i / 5 > 64 - h) return false;
-  if (i % 5 != 4) return false;
-  const char* t = chip.TiposDePines();
-  for (int j = 1; j <= h; ++j) {
-    Puerto* e = Hueco(mesa.pCasilla, i + 5 * (j - 1));
-    Puerto* f = Hueco(mesa.pCasilla, i + 5 * (j - 1) + 316);
-    if (!e->EstaLibre() || !f->EstaLibre()) return false;
-    if (t[n - j + 1] == 'S' && EsTipoQueExcita(e->Tipo())) return false;
-    if (t[j] == 'S' && EsTipoQueExcita(f->Tipo())) return false;
-  }
-  return true;
-}
-
-void OcupaComponente(Componente& chip) {
-  if (chip.Codigo() < 7000 || chip.Codigo() > 7999 || mesa.pCasilla == nullptr) return;
-  const int n = chip.NumeroDePines();
-  const int h = n / 2;
-  const char* t = chip.TiposDePines();
-  const int e = mesa.pCasilla->Indice();
-  Puerto* pin = mesa.pin.get();
-  for (int i = 1; i <= h; ++i) {
-    const int arriba = e + 5 * (i - 1);
-    Puerto* hE = Hueco(mesa.pCasilla, arriba);
-    hE->Conecta(pin);
-    chip.AsignaCasilla(hE, n - i + 1);
-    if (t[n - i + 1] == 'S') {
-      for (int k = 0; k <= 4; ++k) Hueco(mesa.pCasilla, arriba - k)->TipoOriginal('S');
-      hE->Tipo('S');
-    }
-    const int abajo = arriba + 316;
-    Puerto* hF = Hueco(mesa.pCasilla, abajo);
-    hF->Conecta(pin);
-    chip.AsignaCasilla(hF, i);
-    if (t[i] == 'S') {
-      for (int k = 0; k <= 4; ++k) Hueco(mesa.pCasilla, abajo + k)->TipoOriginal('S');
-      hF->Tipo('S');
-    }
-  }
-  if (mesa.tableroProtoboard != nullptr) {
-    const Punto d = chip.Desplazamiento();
-    chip.UbicaEn({mesa.tableroProtoboard->CentroX() - d.x - 1, mesa.tableroProtoboard->CentroY() - d.y});
-  }
-}
-
-void DesocupaComponente(Componente& chip) {
-  const int n = chip.NumeroDePines();
-  mesa.pCasilla = chip.DireccionDeCasilla(n);
-  if (chip.Codigo() < 7000 || chip.Codigo() > 7999 || mesa.pCasilla == nullptr) return;
-  const int h = n / 2;
-  const char* t = chip.TiposDePines();
-  const int e = mesa.pCasilla->Indice();
-  for (int i = 0; i < h; ++i) {
-    Hueco(mesa.pCasilla, e + 5 * i)->Desconecta();
-    Hueco(mesa.pCasilla, e + 5 * i + 316)->Desconecta();
-  }
-  for (int i = 1; i <= h; ++i) {
-    const int arriba = e + 5 * (i - 1);
-    if (t[n - i + 1] == 'S') {
-      for (int k = 0; k <= 4; ++k) Hueco(mesa.pCasilla, arriba - k)->TipoOriginal('F');
-      Hueco(mesa.pCasilla, arriba)->Tipo('F');
-    }
-    chip.AsignaCasilla(nullptr, n - i + 1);
-    const int abajo = arriba + 316;
-    if (t[i] == 'S') {
-      for (int k = 0; k <= 4; ++k) Hueco(mesa.pCasilla, abajo + k)->TipoOriginal('F');
-      Hueco(mesa.pCasilla, abajo)->Tipo('F');
-    }
-    chip.AsignaCasilla(nullptr, i);
-  }
-}
-
-void ConmutaEncendido() {
-  if (mesa.fuentedc == nullptr) return;
+Rechazo ConmutaEncendido() {
+  if (mesa.fuentedc == nullptr) return Rechazo::SinFuente;
   mesa.fuentedc->Conmuta();
   const bool encendida = mesa.fuentedc->EstadoDeEntrada(0) != 0;
   if (!encendida && mesa.bON) {
@@ -270,6 +168,7 @@ void ConmutaEncendido() {
   }
   for (auto& t : mesa.tablero) t->Transmite();
   EjecutaFunciones();
+  return Rechazo::Ninguno;
 }
 
 void ConmutaControl(Tablero& t) {

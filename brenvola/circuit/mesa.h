@@ -5,27 +5,24 @@
 #include "brenvola/chips/componentes.h"
 #include "brenvola/circuit/asentamiento.h"
 #include "brenvola/circuit/puerto.h"
+#include "brenvola/circuit/rechazo.h"
 #include "brenvola/circuit/tablero.h"
 #include "brenvola/wires/cables.h"
 
 class Ventana;
 
 // The circuit being edited: the boards, chips and wires, the counters that
-// hand out node numbers and board identifiers, and the selections the table
-// operations work on. One instance, `mesa`.
+// hand out node numbers and board identifiers, and the power state. One
+// instance, `mesa`. The edits a user makes on it are in operaciones.h.
 struct Mesa {
   std::vector<std::unique_ptr<Tablero>> tablero;  // position 0 supply, 1 clock
   Componentes componentes;
   Cables cables;
-  Tablero* fuentedc = nullptr;  // not owning
-  Tablero* reloj = nullptr;     // not owning
-  int nodoBase = 0;             // next free node number
-  int nIdentificador = 0;       // last board identifier handed out
-  int x = 0, y = 0;             // placement point; the window's last mouse point
-  Puerto* A = nullptr;          // ends of the wire being laid or removed
-  Puerto* B = nullptr;
-  Puerto* pCasilla = nullptr;                                // hole under a chip's reference pin
-  Tablero* tableroProtoboard = nullptr;                      // breadboard holding pCasilla
+  Tablero* fuentedc = nullptr;                               // not owning
+  Tablero* reloj = nullptr;                                  // not owning
+  int nodoBase = 0;                                          // next free node number
+  int nIdentificador = 0;                                    // last board identifier handed out
+  int x = 0, y = 0;                                          // placement point of the last board placed
   std::unique_ptr<Puerto> pin = std::make_unique<Puerto>();  // every plugged chip pin
   bool bON = false;                                          // the module is switched on
 };
@@ -39,20 +36,13 @@ void ReiniciaMesa();
 // ---- Table operations ----
 // Fills an empty table with the DC supply (position 0) and the hidden clock (1).
 void InicializaMesa();
-// Empties wires, chips and boards. The counters stay; every pointer into the
-// destroyed boards (fuentedc, reloj, A, B, pCasilla, tableroProtoboard) is
-// cleared, so nothing dangles until InicializaMesa or the file reader runs.
+// Empties wires, chips and boards. The counters stay; the pointers to the
+// supply and the clock are cleared, so nothing dangles until InicializaMesa
+// or the file reader runs.
 void LimpiaMesa();
 // Next placement point (x, y) and identifier; the diagonal step is kept
 // across circuits.
 void EncuentraUbicacion();
-// May the chip be plugged in where its reference point lies now. Leaves
-// pCasilla, tableroProtoboard and that board's centre for OcupaComponente.
-bool PuedeInsertarComponente(Componente& chip);
-// Plugs the chip in; right after a true PuedeInsertarComponente.
-void OcupaComponente(Componente& chip);
-// Pulls an inserted chip out of its holes.
-void DesocupaComponente(Componente& chip);
 
 // ---- Boards ----
 // A new, undefined board of a kind code, or nullptr for an unknown code.
@@ -68,8 +58,10 @@ int NodosReservados(int tipo);
 void AsignaImagenes(Tablero& t);
 
 // ---- Events ----
-// The user clicked the supply's switch.
-void ConmutaEncendido();
+// The user clicked the supply's switch: switching on resets every chip and
+// settles; the boards then send their levels and the circuit settles again.
+// Refused (SinFuente) when the table has no supply.
+Rechazo ConmutaEncendido();
 // The user pressed (or released, for push-buttons) a control of board t.
 void ConmutaControl(Tablero& t);
 // The periodic tick: advances boards from position 2 on, and steps the clock

@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "brenvola/circuit/mesa.h"
-
 Puerto::Puerto()
     : nodo(0),
       numeroDeSiguientes(0),
@@ -92,18 +90,16 @@ void Puerto::EstadoDelSiguiente(char e) {
 }
 void Puerto::EstadoDelAnterior(char e) { EstadoDelSiguiente(e); }
 
-bool PuedeConectarPuertos() {
-  Puerto* a = mesa.A;
-  Puerto* b = mesa.B;
-  if (a == nullptr || b == nullptr) return false;
-  if (a->Nodo() == b->Nodo()) return false;
-  if (EsTipoQueExcita(a->Tipo()) && EsTipoQueExcita(b->Tipo())) return false;
-  return true;
+Rechazo RechazoDeConexion(const Puerto* a, const Puerto* b) {
+  if (a == nullptr || b == nullptr) return Rechazo::SinPuerto;
+  if (a->Nodo() == b->Nodo()) return Rechazo::MismaRed;
+  if (EsTipoQueExcita(a->Tipo()) && EsTipoQueExcita(b->Tipo())) return Rechazo::DosSalidas;
+  return Rechazo::Ninguno;
 }
 
-void ConectaPuertos() {
-  Puerto* a = mesa.A;
-  Puerto* b = mesa.B;
+bool PuedeConectarPuertos(const Puerto* a, const Puerto* b) { return RechazoDeConexion(a, b) == Rechazo::Ninguno; }
+
+void ConectaPuertos(Puerto* a, Puerto* b) {
   if (a == nullptr || b == nullptr) return;
   a->Conecta(b);
   b->Conecta(a);
@@ -121,19 +117,4 @@ void ConectaPuertos() {
     b->Tipo('E');
   else if (ta == 'F' && tb == 'E')
     a->Tipo('E');
-}
-
-void DesconectaPuertos() {
-  Puerto* a = mesa.A;
-  Puerto* b = mesa.B;
-  if (a == nullptr || b == nullptr) return;
-  a->Desconecta();
-  b->Desconecta();
-  a->Nodo(mesa.nodoBase++);
-  b->Nodo(mesa.nodoBase++);
-  a->Tipo('F');
-  b->Tipo('F');
-  for (auto& t : mesa.tablero)
-    if (t->Tipo() != kProtoboard) t->EnviaTipos();
-  for (Componente& c : mesa.componentes) c.TransmiteTipos();
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "brenvola/circuit/rechazo.h"
+
 // One connection point of the bench: a breadboard hole or a board terminal.
 //
 // Ports of one board live in one array. A board joins consecutive ports into a
@@ -89,12 +91,14 @@ class Puerto {
 // Letters of a net's type.
 inline bool EsTipoQueExcita(char t) { return t == 'S' || t == 'G' || t == 'V'; }
 
-// Net operations on the work table's selected ports A and B.
-// May A and B be joined by a wire: both present, different nets, not both driven.
-bool PuedeConectarPuertos();
-// Joins A and B: the joined net keeps the smaller node number and the driving
+// Net operations on two ports, the ends of a wire (either may be null: no port).
+// Why a and b may not be joined by a wire: SinPuerto, MismaRed or DosSalidas
+// (two driving nets); Ninguno when both are present, on different nets and
+// not both driven.
+Rechazo RechazoDeConexion(const Puerto* a, const Puerto* b);
+// The same as a yes or no.
+bool PuedeConectarPuertos(const Puerto* a, const Puerto* b);
+// Joins a and b: the joined net keeps the smaller node number and the driving
 // (or input-marked) type of either side. Levels are left to the next settle.
-void ConectaPuertos();
-// Separates A and B, the two ends of one wire: each side gets a fresh node
-// number and type "F", then every board and chip re-sends its driving types.
-void DesconectaPuertos();
+// It does not check PuedeConectarPuertos itself; does nothing when either is null.
+void ConectaPuertos(Puerto* a, Puerto* b);

@@ -68,14 +68,12 @@ class Archivo : public ::testing::Test {
     const Punto ca = Centro(ta, puertoA), cb = Centro(tb, puertoB);
     mesa.cables.CreaCable(nullptr, ta.Identificador(), ca.x, ca.y);
     mesa.cables.EnMovimiento(intermedio.x, intermedio.y);
-    mesa.A = a;
-    mesa.B = b;
-    if (!a->EstaLibre() || !b->EstaLibre() || !PuedeConectarPuertos()) {
+    if (!a->EstaLibre() || !b->EstaLibre() || !PuedeConectarPuertos(a, b)) {
       mesa.cables.BotonArriba(cb.x, cb.y);
       return false;
     }
     mesa.cables.Concluye(nullptr, tb.Identificador(), cb.x, cb.y);
-    ConectaPuertos();
+    ConectaPuertos(a, b);
     return true;
   }
 

@@ -1,4 +1,5 @@
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,6 @@ TEST_F(MesaNueva, ElPasoDiagonalNoSeReiniciaConUnCircuitoNuevo) {
   EXPECT_EQ(mesa.nIdentificador, 4);
   EXPECT_EQ(mesa.reloj, nullptr);
   EXPECT_EQ(mesa.fuentedc, nullptr);
-  EXPECT_EQ(mesa.tableroProtoboard, nullptr);
   EXPECT_FALSE(Tic(nullptr, 0, 0));
   InicializaMesa();
   EXPECT_EQ(mesa.fuentedc->EsquinaX(), 10);
@@ -188,7 +188,7 @@ TEST_F(MesaNueva, SoloSeEnchufaEnUnaProtoboard) {
   // Over nothing.
   chip.UbicaEn({1900, 1400});
   EXPECT_FALSE(PuedeInsertarComponente(chip));
-  EXPECT_EQ(mesa.pCasilla, nullptr);
+  EXPECT_EQ(PuedeInsertarComponente(chip).casilla, nullptr);
 }
 
 TEST_F(MesaNueva, EnchufarOcupaLosHuecosYMarcaLasSalidas) {
@@ -242,10 +242,11 @@ TEST_F(MesaNueva, ElChipCabeJustoHastaLaColumnaSesentaYCuatro) {
 }
 
 TEST_F(MesaNueva, SacarUnChipSueltoNoHaceNada) {
-  NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(200, 100);
   mesa.componentes.Nuevo(7000);
   DesocupaComponente(mesa.componentes[0]);
-  EXPECT_EQ(mesa.pCasilla, nullptr);
+  EXPECT_TRUE(p.EstaLimpio());
+  for (int pin = 1; pin <= 14; ++pin) EXPECT_FALSE(mesa.componentes[0].TieneCasilla(pin)) << pin;
 }
 
 TEST_F(MesaNueva, ReiniciarDejaLaMesaComoAlArrancar) {

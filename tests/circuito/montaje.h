@@ -4,6 +4,7 @@
 // same check the window applies. Shared by the circuit tests and benchmarks.
 #include "brenvola/chips/componentes.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 #include "brenvola/circuit/protoboard.h"
 
 namespace montaje {
@@ -16,19 +17,13 @@ inline int RielInferior(int fila, int columna) { return 760 + 60 * fila + column
 
 // Lays a wire between two ports if the table accepts it.
 inline bool Cablea(Puerto* a, Puerto* b) {
-  mesa.A = a;
-  mesa.B = b;
-  if (!PuedeConectarPuertos()) return false;
-  ConectaPuertos();
+  if (!PuedeConectarPuertos(a, b)) return false;
+  ConectaPuertos(a, b);
   return true;
 }
 
 // Removes the wire between two ports.
-inline void Descablea(Puerto* a, Puerto* b) {
-  mesa.A = a;
-  mesa.B = b;
-  DesconectaPuertos();
-}
+inline void Descablea(Puerto* a, Puerto* b) { DesconectaPuertos(a, b); }
 
 // First free port among indices [desde, hasta] of a board.
 inline Puerto* Libre(Tablero& t, int desde, int hasta) {
@@ -54,10 +49,11 @@ inline int EnchufaEn(int codigo, Protoboard& p, int hueco) {
   const Punto centro = Protoboard::CentroDePuerto(hueco);
   const Punto d = chip.Desplazamiento();
   chip.UbicaEn({p.EsquinaX() + centro.x - d.x, p.EsquinaY() + centro.y - d.y});
-  if (!PuedeInsertarComponente(chip)) return -1;
-  OcupaComponente(chip);
+  const Encaje encaje = PuedeInsertarComponente(chip);
+  if (!encaje) return -1;
+  OcupaComponente(chip, encaje);
   chip.Inserta();
-  chip.NumeroDeProtoboard(mesa.tableroProtoboard->Identificador());
+  chip.NumeroDeProtoboard(encaje.protoboard->Identificador());
   return indice;
 }
 

@@ -122,10 +122,8 @@ TEST_F(Red, CadenaDeCienMilCablesSinDesbordarLaPila) {
   t[ultimo].NodoDelSiguiente(42);
   EXPECT_EQ(t[0].Nodo(), 42);
   // Splitting the chain in the middle keeps the halves apart.
-  mesa.A = &t[kCables - 1];
-  mesa.B = &t[kCables];
   mesa.nodoBase = 500;
-  DesconectaPuertos();
+  DesconectaPuertos(&t[kCables - 1], &t[kCables]);
   EXPECT_EQ(t[0].Nodo() == t[ultimo].Nodo(), false);
   EXPECT_EQ(t[0].Nodo(), 500);
   EXPECT_EQ(t[ultimo].Nodo(), 501);
@@ -177,11 +175,9 @@ TEST_P(UnionDeTipos, DecideYEsparceElTipo) {
   t[2].Nodo(2);
   t[0].Tipo(c.a);
   t[2].Tipo(c.b);
-  mesa.A = &t[0];
-  mesa.B = &t[2];
-  ASSERT_EQ(PuedeConectarPuertos(), c.permitido);
+  ASSERT_EQ(PuedeConectarPuertos(&t[0], &t[2]), c.permitido);
   if (!c.permitido) return;
-  ConectaPuertos();
+  ConectaPuertos(&t[0], &t[2]);
   EXPECT_EQ(t[1].Tipo(), c.resultadoA);
   EXPECT_EQ(t[3].Tipo(), c.resultadoB);
   // Types only: the own type of each port is untouched.
@@ -200,11 +196,9 @@ TEST_F(Red, SinPuertosNoSeConectaNiDesconecta) {
   Tiras t{1, 1};
   t[1].Nodo(5);
   for (auto [a, b] : {std::pair{&t[0], (Puerto*)nullptr}, std::pair{(Puerto*)nullptr, &t[1]}}) {
-    mesa.A = a;
-    mesa.B = b;
-    EXPECT_FALSE(PuedeConectarPuertos());
-    ConectaPuertos();
-    DesconectaPuertos();
+    EXPECT_FALSE(PuedeConectarPuertos(a, b));
+    ConectaPuertos(a, b);
+    DesconectaPuertos(a, b);
   }
   EXPECT_TRUE(t[0].EstaLibre());
   EXPECT_EQ(t[1].Nodo(), 5);
@@ -215,9 +209,7 @@ TEST_F(Red, NoSeCierraUnBucle) {
   Protoboard p;
   p.NodoBase(8);
   // Two holes of one column share a node.
-  mesa.A = p.DireccionDePuerto(Arriba(0, 0));
-  mesa.B = p.DireccionDePuerto(Arriba(0, 3));
-  EXPECT_FALSE(PuedeConectarPuertos());
+  EXPECT_FALSE(PuedeConectarPuertos(p.DireccionDePuerto(Arriba(0, 0)), p.DireccionDePuerto(Arriba(0, 3))));
   // A second wire between two nets already joined.
   ASSERT_TRUE(Cablea(p.DireccionDePuerto(Arriba(0, 0)), p.DireccionDePuerto(Arriba(5, 0))));
   EXPECT_FALSE(Cablea(p.DireccionDePuerto(Arriba(0, 1)), p.DireccionDePuerto(Arriba(5, 1))));

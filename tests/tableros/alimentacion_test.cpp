@@ -68,9 +68,7 @@ TEST_F(Alimentacion, FuenteEncendidaExcitaSusRedesYApagadaLasDejaSinNivel) {
 }
 
 TEST_F(Alimentacion, PositivoATierraSeRechaza) {
-  mesa.A = fuente.DireccionDePuerto(1);
-  mesa.B = fuente.DireccionDePuerto(5);
-  EXPECT_FALSE(PuedeConectarPuertos());
+  EXPECT_FALSE(PuedeConectarPuertos(fuente.DireccionDePuerto(1), fuente.DireccionDePuerto(5)));
 }
 
 // ---- Switch and clock boards: the powered rule ----

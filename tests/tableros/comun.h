@@ -62,10 +62,8 @@ inline const char* NombreDeTipo(int tipo) {
 
 // Lays a wire the way the window does; fails the test when it is refused.
 inline void Cablea(Puerto* a, Puerto* b) {
-  mesa.A = a;
-  mesa.B = b;
-  ASSERT_TRUE(PuedeConectarPuertos());
-  ConectaPuertos();
+  ASSERT_TRUE(PuedeConectarPuertos(a, b));
+  ConectaPuertos(a, b);
 }
 
 class MesaLimpia : public testing::Test {

@@ -31,10 +31,8 @@ class VentanaDePrueba : public Ventana {
 };
 
 void Cablea(Puerto* a, Puerto* b) {
-  mesa.A = a;
-  mesa.B = b;
-  ASSERT_TRUE(PuedeConectarPuertos());
-  ConectaPuertos();
+  ASSERT_TRUE(PuedeConectarPuertos(a, b));
+  ConectaPuertos(a, b);
 }
 
 class ConFuente : public ::testing::Test {
