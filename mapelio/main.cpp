@@ -2,6 +2,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTreeWidget>
 #include <algorithm>
 
 #include "mapelio/about.h"
@@ -10,6 +11,7 @@
 #include "mapelio/main.h"
 #include "mapelio/main_estilo.h"
 #include "mapelio/nomvar.h"
+#include "mapelio/rejilla.h"
 #include "mapelio/report.h"
 
 // The form's layout: the panel on top, the truth table, the map and the solutions tree
@@ -19,11 +21,13 @@ using namespace estilo;
 
 TForm1::TForm1(QWidget* padre)
     : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Mapelio"));
   setWindowIcon(dibujos::IconoVentana());
-  setFixedSize(kAnchoForma, kAltoForma);
+  // Today's size is the smallest and the first; the window may grow from it.
+  setMinimumSize(kAnchoForma, kAltoForma);
+  resize(kAnchoForma, kAltoForma);
   setFont(dibujos::FuenteArial(11));
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, kFondoForma);
@@ -99,22 +103,45 @@ void TForm1::sBarBajaDrawPanel(QPainter&, int panel, const QRect& r) {
 void TForm1::FormShow() {
   udUno->Position(std::clamp(udUno->Position(), NUMVAR_MINIMO, NUMVAR_MAXIMO));
   lblNumVar->setText(QString::number(udUno->Position()));
-  funcion.NumVar(lblNumVar->text().toInt());
-  Resaltado.clear();
+  modelo.CambiaNumVar(lblNumVar->text().toInt());
+  modelo.Selecciona(std::nullopt);
   lblVersion->setText(QStringLiteral("v.0.9"));
   Cerrojo(false);
   DisponeRejillas();
-  DatosCambiados = true;
+  modelo.DatosCambiados(true);
 }
 
 void TForm1::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  SetUp->resize(width() - 5, SetUp->height());
+  ColocaPartes();
 }
 
-bool TForm1::Bloqueado() const { return !Lock->isHidden(); }
+void TForm1::ColocaPartes() {
+  // The default size is the smallest one; whatever the window grows by goes to the truth
+  // table (more rows in view) and to the solutions tree (wider and taller).
+  SetUp->resize(width() - 5, SetUp->height());
+  sBarBaja->setGeometry(0, height() - 19, width(), 19);
+  tvSolu->setGeometry(764, 116, width() - 772, height() - 143);
+  if (modelo.NumVar() >= 5) sgVerdad->resize(sgVerdad->width(), height() - 156);
+  bVerdad->setGeometry(8, 116, sgVerdad->width() + 8, sgVerdad->height() + 8);
+}
+
+std::set<std::pair<int, int>> TForm1::Resaltado() const {
+  std::set<std::pair<int, int>> celdas;
+  for (const Celda& c : modelo.Resaltado()) celdas.insert({c.columna, c.fila});
+  return celdas;
+}
 
 void TForm1::Cerrojo(bool cerrado) {
+  if (cerrado)
+    modelo.Bloquea();
+  else
+    modelo.Desbloquea();
+  MuestraCerrojo();
+}
+
+void TForm1::MuestraCerrojo() {
+  const bool cerrado = modelo.Bloqueado();
   udUno->setEnabled(!cerrado);
   rbPon0->setEnabled(!cerrado);
   rbPon1->setEnabled(!cerrado);

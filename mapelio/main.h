@@ -6,12 +6,13 @@
 #include <QWidget>
 #include <set>
 #include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "mapelio/arriba_abajo.h"
 #include "mapelio/imagen_pulsable.h"
-#include "mapelio/nucleo/funcion.h"
+#include "mapelio/nucleo/modelo_forma.h"
 
 class BarraEstado;
 class QFrame;
@@ -32,12 +33,12 @@ class TForm1 : public QWidget {
   explicit TForm1(QWidget* padre = nullptr);
   ~TForm1() override;
 
-  // --- the function and the form's state ---
-  Funcion funcion;
-  bool DatosCambiados = true;
-  // Map grid cells drawn on light green for the selected tree node.
-  std::set<std::pair<int, int>> Resaltado;
-  bool Bloqueado() const;
+  // --- the function and the form's state: the widgets draw from it and send edits to it ---
+  ModeloForma modelo;
+  const Funcion& funcion() const { return modelo.FuncionActual(); }
+  bool Bloqueado() const { return modelo.Bloqueado(); }
+  // Map grid cells drawn on light green for the selected tree node, as (column, row).
+  std::set<std::pair<int, int>> Resaltado() const;
 
   // --- components ---
   QFrame* SetUp = nullptr;
@@ -77,6 +78,8 @@ class TForm1 : public QWidget {
 
   // Texts of every tree node in tree order (each root followed by its children).
   std::vector<std::string> TextosDelArbol() const;
+  // The solution node that a tree item shows, or none for an item of no node.
+  static std::optional<NodoSolucion> NodoDeItem(const QTreeWidgetItem* item);
   // The first node whose text matches when both are upper-cased, or none.
   QTreeWidgetItem* BuscaNodo(const QString& texto, bool hazloVisible);
 
@@ -115,9 +118,19 @@ class TForm1 : public QWidget {
   void sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado);
   void sBarBajaDrawPanel(QPainter& p, int panel, const QRect& r);
   void Cerrojo(bool cerrado);
-  void ReconstruyeArbol(const std::vector<std::string>& solucion);
+  // Shows the lock of the model: the padlocks, Borrar and the editing controls.
+  void MuestraCerrojo();
+  // Places the parts that follow the window's size.
+  void ColocaPartes();
+  // Rebuilds the tree from the model's solution.
+  void ReconstruyeArbol();
+  // Sends an entry to the model and shows what it holds in both grids.
   void PonEntrada(int m, Entrada e);
+  // Shows the model's entry of minterm m in both grids.
+  void MuestraEntrada(int m);
   void RenombraCabeceras();
+  // Places the variable labels beside the map, each whole and clear of the map's title.
+  void ColocaEtiquetas();
   Entrada ValorElegido() const;
   void LimpiaResaltado();
   QToolButton* BotonRapido(const char* nombre, int x, const QPixmap& glifo, const QString& leyenda,

@@ -1,4 +1,6 @@
 #include <QEvent>
+#include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include "mapelio/dibujos.h"
@@ -10,6 +12,14 @@
 // The solutions tree: built from a solution, searched by text, and the map highlight of its selected node.
 
 using namespace estilo;
+
+namespace {
+
+// Where a tree item keeps the solution node it shows.
+constexpr int kRolRama = Qt::UserRole;
+constexpr int kRolHijo = Qt::UserRole + 1;
+
+}  // namespace
 
 void TForm1::CreaArbol() {
   // Solutions tree.
@@ -25,28 +35,49 @@ void TForm1::CreaArbol() {
   tvSolu->setToolTip(QStringLiteral("Soluciones"));
   tvSolu->setFont(dibujos::FuenteAgency(15));
   tvSolu->setStyleSheet(QStringLiteral("QTreeWidget { background: #C0DCC0; color: #0000FF; }"));
+  // Whole terms, however long: the column is as wide as its widest text and the tree scrolls
+  // sideways when that is wider than the view.
+  tvSolu->setTextElideMode(Qt::ElideNone);
+  tvSolu->header()->setStretchLastSection(false);
+  tvSolu->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  tvSolu->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tvSolu->viewport()->installEventFilter(this);
+  // A click on a node, or the arrow keys moving the selection, light its cells on the map.
+  connect(tvSolu, &QTreeWidget::itemSelectionChanged, this, &TForm1::tvSoluClick);
 }
 
-void TForm1::ReconstruyeArbol(const std::vector<std::string>& solucion) {
-  const RamasSoluciones ramas = ConstruyeRamas(funcion, solucion);
+void TForm1::ReconstruyeArbol() {
+  const Solucion& solucion = modelo.SolucionActual();
+  // Rebuilding drops the selection; the model already holds the highlight it should show.
+  const QSignalBlocker bloqueo(tvSolu);
   tvSolu->setUpdatesEnabled(false);
   tvSolu->clear();
   const QIcon imagenes[3] = {QIcon(dibujos::ImagenArbol(0)), QIcon(dibujos::ImagenArbol(1)),
                              QIcon(dibujos::ImagenArbol(2))};
-  auto rama = [&](std::string_view raiz, const std::vector<std::string>& hijos, int imagenHijos) {
-    auto* nodo = new QTreeWidgetItem(tvSolu, QStringList(Q(std::string(raiz))));
-    nodo->setIcon(0, imagenes[1]);
-    for (const std::string& h : hijos) {
-      auto* hijo = new QTreeWidgetItem(nodo, QStringList(Q(h)));
-      hijo->setIcon(0, imagenes[imagenHijos]);
+  for (int i = 0; i < static_cast<int>(solucion.ramas.size()); ++i) {
+    const RamaSolucion& rama = solucion.ramas[static_cast<std::size_t>(i)];
+    auto* raiz = new QTreeWidgetItem(tvSolu, QStringList(Q(rama.raiz)));
+    raiz->setIcon(0, imagenes[1]);
+    raiz->setData(0, kRolRama, i);
+    raiz->setData(0, kRolHijo, -1);
+    const QIcon& imagenHijos = imagenes[rama.forma == FormaTermino::Suma ? 2 : 0];
+    for (int j = 0; j < static_cast<int>(rama.terminos.size()); ++j) {
+      auto* hijo = new QTreeWidgetItem(raiz, QStringList(Q(solucion.TextoHijo(i, j))));
+      hijo->setIcon(0, imagenHijos);
+      hijo->setData(0, kRolRama, i);
+      hijo->setData(0, kRolHijo, j);
     }
-  };
-  rama(RAIZ_SOP, ramas.sop, 0);
-  rama(RAIZ_POS, ramas.pos, 2);
-  rama(RAIZ_KARNAUGH, ramas.karnaugh, 0);
+  }
   tvSolu->setUpdatesEnabled(true);
   tvSolu->expandAll();
+}
+
+std::optional<NodoSolucion> TForm1::NodoDeItem(const QTreeWidgetItem* item) {
+  if (item == nullptr) return std::nullopt;
+  const QVariant rama = item->data(0, kRolRama);
+  const QVariant hijo = item->data(0, kRolHijo);
+  if (!rama.isValid() || !hijo.isValid()) return std::nullopt;
+  return NodoSolucion{rama.toInt(), hijo.toInt()};
 }
 
 std::vector<std::string> TForm1::TextosDelArbol() const {
@@ -92,11 +123,9 @@ bool TForm1::eventFilter(QObject* objeto, QEvent* e) {
 
 void TForm1::tvSoluClick() {
   if (tvSolu->topLevelItemCount() == 0) return;
+  // No data cell stays in the selection colour over the highlight.
   sgKarna->Selection(RangoCeldas{0, 0, 0, 0});
-  LimpiaResaltado();
   const QList<QTreeWidgetItem*> elegidos = tvSolu->selectedItems();
-  if (elegidos.isEmpty()) return;
-  const std::string texto = elegidos.first()->text(0).toStdString();
-  for (const Celda& c : CeldasResaltadas(texto, funcion)) Resaltado.insert({c.columna, c.fila});
+  modelo.Selecciona(elegidos.isEmpty() ? std::nullopt : NodoDeItem(elegidos.first()));
   sgKarna->viewport()->update();
 }

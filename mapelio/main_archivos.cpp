@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QProgressBar>
 
+#include "mapelio/fecha.h"
 #include "mapelio/main.h"
 #include "mapelio/main_estilo.h"
 #include "mapelio/mensajes.h"
@@ -27,7 +28,7 @@ void TForm1::sbSalvarClick() {
   if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".kdf");
   // The file is written in full beside the old one and only then takes its place, so a
   // failed write leaves the old file as it was.
-  if (!GuardaArchivoKDF(ruta.toStdString(), funcion, FechaHoraSistema())) {
+  if (!GuardaArchivoKDF(ruta.toStdString(), modelo.FuncionActual(), FechaHoraEspanola())) {
     Mensaje(QStringLiteral("No se ha podido guardar el fichero ") + ruta +
             QStringLiteral("; el fichero anterior, si existía, no se ha modificado."));
   }
@@ -51,7 +52,7 @@ void TForm1::sbAbrirClick() {
     return;
   }
   Mensaje(QStringLiteral("Fichero salvado el dia y hora siguiente: ") + Q(campos.fechaHora));
-  Funcion leida = funcion;
+  Funcion leida = modelo.FuncionActual();
   if (!AplicaKDF(campos, leida)) {
     Mensaje(QStringLiteral("Error, fichero alterado o no del tipo KDF"));
     return;
@@ -61,8 +62,6 @@ void TForm1::sbAbrirClick() {
   lblNumVar->setText(QString::number(leida.NumVar()));
   pBar->setValue(0);
   pBar->setMaximum(8 * (1 << leida.NumVar()));
-  funcion = leida;
-  LimpiaResaltado();
+  modelo.AbreFuncion(leida);
   DisponeRejillas();
-  DatosCambiados = true;
 }

@@ -27,26 +27,19 @@ using namespace estilo;
 void TForm1::udUnoClick(bool) {
   udUno->Position(std::clamp(udUno->Position(), NUMVAR_MINIMO, NUMVAR_MAXIMO));
   lblNumVar->setText(QString::number(udUno->Position()));
-  funcion.NumVar(lblNumVar->text().toInt());
+  // The new map has other cells: the model drops the highlight with the old entries.
+  modelo.CambiaNumVar(lblNumVar->text().toInt());
   pBar->setValue(0);
-  pBar->setMaximum(8 * (1 << funcion.NumVar()));
-  DatosCambiados = true;
+  pBar->setMaximum(8 * (1 << modelo.NumVar()));
   DisponeRejillas();
 }
 
 void TForm1::LockClick() {
-  udUno->setEnabled(true);
-  rbPon0->setEnabled(true);
-  rbPon1->setEnabled(true);
-  rbPonX->setEnabled(true);
   pBar->setValue(0);
   sBarBaja->Texto(1, {});
   sBarBaja->Texto(3, {});
   sBarBaja->Texto(5, {});
-  Unlock->show();
-  sbBorrar->show();
-  lblBorrar->show();
-  Lock->hide();
+  Cerrojo(false);
 }
 
 void TForm1::UnlockClick() {
@@ -62,22 +55,22 @@ void TForm1::SpeedButton1Click() {
     Mensaje(QStringLiteral("No se pueden cambiar nombres con sistema bloqueado"));
     return;
   }
-  NomVars->Nombres(funcion.Nombres());
+  NomVars->Nombres(modelo.FuncionActual().Nombres());
   NomVars->exec();
-  for (int i = 0; i < 8; ++i) funcion.NomVar(i + 1, NomVars->Nombres()[static_cast<size_t>(i)]);
+  modelo.CambiaNombres(NomVars->Nombres());
   RenombraCabeceras();
-  DatosCambiados = true;
-  tvSolu->clear();
+  ReconstruyeArbol();
+  sgKarna->viewport()->update();
 }
 
 void TForm1::sbBorrarClick() {
-  DatosCambiados = true;
-  LimpiaResaltado();
-  for (int m = 0; m < funcion.Minterms(); ++m) PonEntrada(m, ENTRADA_INDEFINIDA);
+  modelo.Borra();
+  for (int m = 0; m < modelo.FuncionActual().Minterms(); ++m) MuestraEntrada(m);
+  sgKarna->viewport()->update();
   sBarBaja->Texto(1, {});
   sBarBaja->Texto(3, {});
   sBarBaja->Texto(5, {});
-  tvSolu->clear();
+  ReconstruyeArbol();
 }
 
 void TForm1::Image4Click() { AboutBox->exec(); }
@@ -87,19 +80,17 @@ void TForm1::Image4Click() { AboutBox->exec(); }
 
 void TForm1::sbHazloClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  DatosCambiados = false;
-  Cerrojo(true);
-  LimpiaResaltado();
-
-  const Recuento cuenta = Minimizador::RellenaIndefinidos(funcion);
-  for (int m = 0; m < funcion.Minterms(); ++m) PonEntrada(m, funcion.Tabla(m));
+  const Recuento cuenta = modelo.EmpiezaResolver();
+  MuestraCerrojo();
+  sgKarna->viewport()->update();
+  for (int m = 0; m < modelo.FuncionActual().Minterms(); ++m) MuestraEntrada(m);
 
   if (cuenta.unos == 0) {
     QApplication::restoreOverrideCursor();
     Mensaje(QStringLiteral("No hay ningún 1 y la solución sería 0."));
     // The tree still holds the solution of earlier data; printing it beside this table
     // would show a solution that is not this function's, so printing stays refused.
-    if (tvSolu->topLevelItemCount() > 0) DatosCambiados = true;
+    modelo.SinUnos();
     return;
   }
   sBarBaja->Texto(1, QString::number(cuenta.unos));
@@ -128,11 +119,12 @@ void TForm1::sbHazloClick() {
     sBarBaja->Texto(5, QString::number(mejor));
     sBarBaja->repaint();
   };
-  const std::vector<std::string> solucion = minimizador.Resuelve(funcion.NumVar(), funcion.Tabla());
+  const std::vector<std::string> solucion = minimizador.Resuelve(modelo.NumVar(), modelo.FuncionActual().Tabla());
 
   QApplication::restoreOverrideCursor();
   sBarBaja->Texto(5, QString::number(static_cast<int>(solucion.size())));
-  ReconstruyeArbol(solucion);
+  modelo.FijaSolucion(solucion);
+  ReconstruyeArbol();
   pBar->setValue(0);
 }
 
@@ -140,10 +132,10 @@ void TForm1::sbHazloClick() {
 // Report.
 
 void TForm1::sbPrintClick() {
-  if (DatosCambiados) {
+  if (modelo.DatosCambiados()) {
     Mensaje(QStringLiteral("Pueden haberse realizado cambios en datos, pulse Resolver antes de imprimir"));
     return;
   }
-  frmReport->Rellena(funcion, HijosKarnaugh(TextosDelArbol()));
+  frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
   frmReport->Previsualiza(this);
 }

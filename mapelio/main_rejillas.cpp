@@ -56,10 +56,12 @@ void TForm1::CreaRejillas() {
 // Layout of both grids.
 
 void TForm1::DisponeRejillas() {
+  const Funcion& funcion = modelo.FuncionActual();
   const int n = funcion.NumVar();
   sgVerdad->Dimensiones(funcion.ColumnasVerdad(), funcion.FilasVerdad());
   int ancho = 21 * n + 62;
-  int alto = 500;
+  // From five variables on the table scrolls and takes the height the window gives it.
+  int alto = height() - 156;
   if (n < 5) {
     alto = funcion.FilasVerdad() * 21 + 1;
     ancho -= 17;
@@ -77,27 +79,39 @@ void TForm1::DisponeRejillas() {
     for (int c = 0; c < columnas; ++c) sgKarna->Cells(c, f, Q(funcion.TextoMapa(c, f)));
   sgKarna->viewport()->update();
 
-  RenombraCabeceras();
-
   lblVerdad->move(10 * n, lblVerdad->y());
   lblKarna->move(75 * ((n - 3) / 2) + 330, lblKarna->y());
-  bVerdad->setGeometry(8, 116, sgVerdad->width() + 8, sgVerdad->height() + 8);
+  RenombraCabeceras();
+  ColocaPartes();
   bVerdad->lower();
-  SetUp->resize(width() - 5, SetUp->height());
 }
 
 void TForm1::RenombraCabeceras() {
+  const Funcion& funcion = modelo.FuncionActual();
   lblTag1->setText(Q(funcion.EtiquetaFilas()));
   lblTag2->setText(Q(funcion.EtiquetaColumnas()));
-  lblTag2->setGeometry(sgKarna->x() + 30, 92, std::max(20, lblKarna->x() - sgKarna->x() - 34), 22);
+  ColocaEtiquetas();
   for (int c = 0; c < funcion.ColumnasVerdad(); ++c) sgVerdad->Cells(c, 0, Q(funcion.TextoVerdad(c, 0)));
+}
+
+void TForm1::ColocaEtiquetas() {
+  // Each label is as wide as its text. The row names end just left of the map; the column
+  // names stand over the map's first columns and end before the title.
+  constexpr int kHueco = 6;
+  const int ancho1 = lblTag1->fontMetrics().horizontalAdvance(lblTag1->text()) + 4;
+  lblTag1->setGeometry(sgKarna->x() - 2 - ancho1, 119, ancho1, 22);
+  const int ancho2 = lblTag2->fontMetrics().horizontalAdvance(lblTag2->text()) + 4;
+  const int x2 = std::max(sgKarna->x(), std::min(sgKarna->x() + 30, lblKarna->x() - kHueco - ancho2));
+  lblTag2->setGeometry(x2, 92, ancho2, 22);
+  if (lblTag2->geometry().right() + kHueco >= lblKarna->x())
+    lblKarna->move(lblTag2->geometry().right() + kHueco + 1, lblKarna->y());
 }
 
 // ---------------------------------------------------------------------------
 // Drawing the cells.
 
 void TForm1::sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado) {
-  const int salida = funcion.NumVar() + 1;
+  const int salida = modelo.NumVar() + 1;
   const QString texto = sgVerdad->Cells(col, fila);
   QColor fondo;
   QColor tinta;
@@ -155,7 +169,7 @@ void TForm1::sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int
     fondo = palette().color(QPalette::Highlight);
     tinta = palette().color(QPalette::HighlightedText);
   } else {
-    fondo = Resaltado.count({col, fila}) ? kVerdeClaro : kGrisClaro;
+    fondo = modelo.Resaltada(col, fila) ? kVerdeClaro : kGrisClaro;
     tinta = ColorEntrada(texto);
   }
   p.fillRect(r, fondo);
@@ -178,14 +192,19 @@ Entrada TForm1::ValorElegido() const {
 }
 
 void TForm1::PonEntrada(int m, Entrada e) {
-  funcion.Tabla(m, e);
+  if (modelo.PonEntrada(m, e)) MuestraEntrada(m);
+}
+
+void TForm1::MuestraEntrada(int m) {
+  const Funcion& funcion = modelo.FuncionActual();
+  const Entrada e = funcion.Tabla(m);
   sgVerdad->Cells(funcion.NumVar() + 1, m + 1, Q(TextoEntradaVerdad(e)));
   const Celda c = funcion.CeldaDeMinterm(m);
   sgKarna->Cells(c.columna, c.fila, Q(TextoEntradaMapa(e)));
 }
 
 void TForm1::LimpiaResaltado() {
-  Resaltado.clear();
+  modelo.Selecciona(std::nullopt);
   sgKarna->viewport()->update();
 }
 
@@ -198,31 +217,25 @@ void TForm1::sgVerdadMouseDown(Qt::MouseButton boton, QPoint punto) {
 void TForm1::sgVerdadMouseUp(Qt::MouseButton, QPoint punto) {
   int c, f;
   if (!sgVerdad->CeldaEn(punto, c, f)) return;
-  if (!rbPon1->isEnabled() || f == 0) return;
-  DatosCambiados = true;
+  if (modelo.Bloqueado() || f == 0) return;
+  modelo.DatosCambiados(true);
   const Entrada valor = ValorElegido();
   const RangoCeldas s = sgVerdad->Selection();
-  if (s.derecha != funcion.NumVar() + 1) return;
-  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) {
-    const int m = sgVerdad->Cells(0, fila).trimmed().toInt();
-    PonEntrada(m, valor);
-  }
+  if (s.derecha != modelo.NumVar() + 1) return;
+  // Row r of the table shows minterm r - 1.
+  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) PonEntrada(fila - 1, valor);
 }
 
 void TForm1::sgKarnaMouseUp(Qt::MouseButton, QPoint punto) {
   int c, f;
   const bool dentro = sgKarna->CeldaEn(punto, c, f);
   LimpiaResaltado();
-  if (!rbPon1->isEnabled() || !dentro || f == 0) return;
-  DatosCambiados = true;
+  if (modelo.Bloqueado() || !dentro || f == 0) return;
+  modelo.DatosCambiados(true);
   const Entrada valor = ValorElegido();
   const RangoCeldas s = sgKarna->Selection();
   // Only data cells take a value: a selection left on the header corner writes nothing.
-  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) {
-    for (int col = std::max(s.izquierda, 1); col <= s.derecha; ++col) {
-      const int m =
-          Funcion::MintermDeCelda(sgKarna->Cells(0, fila).toStdString(), sgKarna->Cells(col, 0).toStdString());
-      PonEntrada(m, valor);
-    }
-  }
+  for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila)
+    for (int col = std::max(s.izquierda, 1); col <= s.derecha; ++col)
+      PonEntrada(modelo.FuncionActual().MintermDeCeldaMapa(col, fila), valor);
 }

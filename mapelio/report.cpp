@@ -8,7 +8,7 @@
 #include <QPrinter>
 
 #include "mapelio/dibujos.h"
-#include "mapelio/nucleo/kdf.h"
+#include "mapelio/fecha.h"
 #include "mapelio/nucleo/textos.h"
 
 namespace {
@@ -130,7 +130,7 @@ void TfrmReport::DibujaPagina(QPainter& p) {
   p.drawLine(0, yPie, 718, yPie);
   p.setPen(Qt::black);
   Etiqueta(p, 0, yPie + 8, lineaContacto, pie);
-  Etiqueta(p, 584, yPie + 8, QString::fromStdString(FechaHoraSistema()), pie);
+  Etiqueta(p, 584, yPie + 8, QString::fromStdString(FechaHoraEspanola()), pie);
 }
 
 bool TfrmReport::ImprimePdf(const QString& ruta) {

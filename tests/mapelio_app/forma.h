@@ -50,13 +50,13 @@ class FormaMapelio : public ::testing::Test {
 
   // Clicks the map cell that shows minterm m.
   void ClickMinterm(int m) {
-    const Celda c = forma->funcion.CeldaDeMinterm(m);
+    const Celda c = forma->funcion().CeldaDeMinterm(m);
     Click(forma->sgKarna, c.columna, c.fila);
   }
 
-  QString Salida(int m) const { return forma->sgVerdad->Cells(forma->funcion.NumVar() + 1, m + 1); }
+  QString Salida(int m) const { return forma->sgVerdad->Cells(forma->funcion().NumVar() + 1, m + 1); }
   QString Mapa(int m) const {
-    const Celda c = forma->funcion.CeldaDeMinterm(m);
+    const Celda c = forma->funcion().CeldaDeMinterm(m);
     return forma->sgKarna->Cells(c.columna, c.fila);
   }
   QString Panel(int i) const { return forma->sBarBaja->Texto(i); }

@@ -14,10 +14,10 @@ TEST_F(FormaMapelio, EstadoDeArranque) {
   EXPECT_EQ(forma->size(), QSize(937, 656));
   EXPECT_EQ(forma->palette().color(QPalette::Window), QColor(0xFD, 0xFE, 0xCF));
   EXPECT_EQ(forma->SetUp->width(), 937 - 5);
-  EXPECT_EQ(forma->funcion.NumVar(), 4);
+  EXPECT_EQ(forma->funcion().NumVar(), 4);
   EXPECT_EQ(forma->lblNumVar->text(), "4");
   EXPECT_EQ(forma->lblVersion->text(), "v.0.9");
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
   EXPECT_FALSE(forma->Bloqueado());
   EXPECT_TRUE(forma->Unlock->isVisible());
   EXPECT_TRUE(forma->sbBorrar->isVisible());
@@ -48,12 +48,12 @@ TEST_F(FormaMapelio, CuentaDeVariablesSeQuedaEntre3Y8YVaciaLaTabla) {
   for (const Paso& p : {Paso{true, 6, 8}, Paso{false, 9, 3}, Paso{true, 1, 4}}) {
     for (int i = 0; i < p.veces; ++i) {
       ClickMinterm(1);
-      forma->DatosCambiados = false;
+      forma->modelo.DatosCambiados(false);
       (p.arriba ? forma->udUno->Arriba() : forma->udUno->Abajo())->click();
-      EXPECT_TRUE(forma->DatosCambiados);
+      EXPECT_TRUE(forma->modelo.DatosCambiados());
       EXPECT_EQ(Mapa(1), "");
     }
-    EXPECT_EQ(forma->funcion.NumVar(), p.esperado);
+    EXPECT_EQ(forma->funcion().NumVar(), p.esperado);
     EXPECT_EQ(forma->udUno->Position(), p.esperado);
     EXPECT_EQ(forma->pBar->maximum(), 8 << p.esperado);
   }
@@ -66,8 +66,8 @@ TEST_F(FormaMapelio, CambioDeCuentaConservaElArbol) {
   forma->LockClick();
   forma->udUno->Arriba()->click();
   EXPECT_EQ(Hijos("Karnaugh").size(), 3u);
-  EXPECT_EQ(forma->funcion.NumVar(), 5);
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_EQ(forma->funcion().NumVar(), 5);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
 }
 
 TEST_F(FormaMapelio, CandadoBloqueaYDesbloquea) {
@@ -109,17 +109,17 @@ TEST_F(FormaMapelio, BorrarVaciaTablaMapaPanelesYArbol) {
   forma->sbHazlo->click();
   forma->tvSolu->setCurrentItem(forma->BuscaNodo(QStringLiteral("c·|d"), true));
   forma->tvSoluClick();
-  ASSERT_FALSE(forma->Resaltado.empty());
+  ASSERT_FALSE(forma->Resaltado().empty());
   forma->LockClick();
   forma->sbBorrar->click();
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
   for (int m = 0; m < 16; ++m) {
     EXPECT_EQ(Salida(m), "") << m;
     EXPECT_EQ(Mapa(m), "") << m;
   }
   for (int i : {1, 3, 5}) EXPECT_EQ(Panel(i), "") << i;
   EXPECT_EQ(forma->tvSolu->topLevelItemCount(), 0);
-  EXPECT_TRUE(forma->Resaltado.empty());
+  EXPECT_TRUE(forma->Resaltado().empty());
 }
 
 TEST_F(FormaMapelio, InformacionSeMuestraModal) {

@@ -108,7 +108,7 @@ TEST_F(Informe, EjemploLlenaLasMemosYLaVistaPrevia) {
 
 TEST_F(Informe, TodoUnosYOchoVariablesRecortaLasLineas) {
   for (int i = 0; i < 4; ++i) forma->udUno->Arriba()->click();
-  ASSERT_EQ(forma->funcion.NumVar(), 8);
+  ASSERT_EQ(forma->funcion().NumVar(), 8);
   Arrastra(forma->sgKarna, 1, 1, 16, 16);
   forma->sbHazlo->click();
   CierraLaVistaPrevia();

@@ -43,7 +43,7 @@ class ArchivosKDF : public FormaMapelio {
 
 TEST_F(ArchivosKDF, GuardaConElDialogoQueConfirmaElReemplazo) {
   EntraFuncionDeEjemplo();
-  forma->DatosCambiados = false;
+  forma->modelo.DatosCambiados(false);
   dialogos.archivos.push_back(Ruta("uno.kdf").toStdString());
   forma->sbSalvar->click();
 
@@ -61,7 +61,7 @@ TEST_F(ArchivosKDF, GuardaConElDialogoQueConfirmaElReemplazo) {
   EXPECT_TRUE(texto.startsWith("[Mapelio - KDF file]\r\n"));
   EXPECT_TRUE(
       texto.contains("\r\nNumVar:4\r\nNomVar:abcdefgh\r\nTabla:_,_,_,X,_,1,_,_,_,_,1,_,_,_,_,_\r\nCRC:122S\r\n"));
-  EXPECT_FALSE(forma->DatosCambiados);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
   EXPECT_TRUE(Mensajes().empty());
   // No temporary file is left beside it.
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files), QStringList{"uno.kdf"});
@@ -72,7 +72,7 @@ TEST_F(ArchivosKDF, CancelarNoEscribeNada) {
   forma->sbAbrir->click();
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files).size(), 0);
   EXPECT_TRUE(Mensajes().empty());
-  EXPECT_EQ(forma->funcion.NumVar(), 4);
+  EXPECT_EQ(forma->funcion().NumVar(), 4);
 }
 
 TEST_F(ArchivosKDF, FalloAlGuardarSeAvisaYElFicheroAnteriorSigue) {
@@ -96,8 +96,8 @@ TEST_F(ArchivosKDF, AbreLoGuardadoConIndefinidosComoCeros) {
   forma->sbSalvar->click();
   forma->udUno->Arriba()->click();
   forma->udUno->Arriba()->click();  // six variables
-  ASSERT_EQ(forma->funcion.NumVar(), 6);
-  forma->DatosCambiados = false;
+  ASSERT_EQ(forma->funcion().NumVar(), 6);
+  forma->modelo.DatosCambiados(false);
 
   dialogos.archivos.push_back(Ruta("f.kdf").toStdString());
   forma->sbAbrir->click();
@@ -113,12 +113,12 @@ TEST_F(ArchivosKDF, AbreLoGuardadoConIndefinidosComoCeros) {
   EXPECT_EQ(m[0].rfind("Fichero salvado el dia y hora siguiente: ", 0), 0u) << m[0];
   EXPECT_GT(m[0].size(), std::string("Fichero salvado el dia y hora siguiente: ").size());
 
-  EXPECT_EQ(forma->funcion.NumVar(), 4);
+  EXPECT_EQ(forma->funcion().NumVar(), 4);
   EXPECT_EQ(forma->lblNumVar->text(), "4");
   EXPECT_EQ(forma->udUno->Position(), 4);
   EXPECT_EQ(forma->pBar->maximum(), 128);
   EXPECT_EQ(forma->sgVerdad->RowCount(), 17);
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
   for (int m2 = 0; m2 < 16; ++m2) {
     const QString esperado = m2 == 5 || m2 == 10 ? "1" : m2 == 3 ? "X" : "0";
     EXPECT_EQ(Mapa(m2), esperado) << m2;
@@ -146,7 +146,7 @@ TEST_F(ArchivosKDF, FicheroAlteradoSeRechazaSinCambiarNada) {
     SCOPED_TRACE(c.nombre);
     ClickMinterm(15);
     dialogos.llamadas.clear();
-    forma->DatosCambiados = false;
+    forma->modelo.DatosCambiados(false);
     Escribe(Ruta("c.kdf"), c.bytes);
     dialogos.archivos.push_back(Ruta("c.kdf").toStdString());
     forma->sbAbrir->click();
@@ -154,18 +154,18 @@ TEST_F(ArchivosKDF, FicheroAlteradoSeRechazaSinCambiarNada) {
     ASSERT_EQ(m.size(), 1u);
     if (c.valido) {
       EXPECT_EQ(m[0], "Fichero salvado el dia y hora siguiente: 1/1/2020 10:00:00");
-      EXPECT_EQ(forma->funcion.NumVar(), 3);
+      EXPECT_EQ(forma->funcion().NumVar(), 3);
       EXPECT_EQ(forma->lblTag1->text(), "x");
       EXPECT_EQ(forma->sgVerdad->Cells(3, 0), " z");
       EXPECT_EQ(Mapa(5), "1");
       EXPECT_EQ(Mapa(4), "0");
-      EXPECT_TRUE(forma->DatosCambiados);
+      EXPECT_TRUE(forma->modelo.DatosCambiados());
       forma->udUno->Arriba()->click();  // back to four variables for the next case
     } else {
       EXPECT_EQ(m[0], "Error, fichero alterado o no del tipo KDF");
-      EXPECT_EQ(forma->funcion.NumVar(), 4);
+      EXPECT_EQ(forma->funcion().NumVar(), 4);
       EXPECT_EQ(Mapa(15), "1");
-      EXPECT_FALSE(forma->DatosCambiados);
+      EXPECT_FALSE(forma->modelo.DatosCambiados());
     }
   }
 }
@@ -181,5 +181,5 @@ TEST_F(ArchivosKDF, AbrirNoTocaElCerrojoNiElArbol) {
   forma->sbAbrir->click();
   EXPECT_TRUE(forma->Bloqueado());
   EXPECT_EQ(Hijos("Karnaugh"), antes);
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
 }

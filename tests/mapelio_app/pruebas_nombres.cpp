@@ -106,7 +106,7 @@ TEST_F(FormaMapelio, NombresNuevosLleganACabecerasYBorranElArbol) {
   EXPECT_EQ(forma->sgVerdad->Cells(2, 0), " y");
   EXPECT_EQ(forma->lblTag1->text(), "xy");
   EXPECT_EQ(forma->tvSolu->topLevelItemCount(), 0);
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
 
   // The next solution uses the new names, and highlighting follows them.
   forma->sbHazlo->click();
@@ -115,5 +115,5 @@ TEST_F(FormaMapelio, NombresNuevosLleganACabecerasYBorranElArbol) {
   EXPECT_EQ(sop[0], "|x·|y·|c·|d");
   forma->tvSolu->setCurrentItem(forma->BuscaNodo(QStringLiteral("|x·|y·|c·|d"), true));
   forma->tvSoluClick();
-  EXPECT_EQ(forma->Resaltado, (std::set<std::pair<int, int>>{{1, 1}}));
+  EXPECT_EQ(forma->Resaltado(), (std::set<std::pair<int, int>>{{1, 1}}));
 }

@@ -55,9 +55,9 @@ class EdicionesConRaton : public FormaMapelio, public ::testing::WithParamInterf
 TEST_P(EdicionesConRaton, EscribeLasEntradasDeAmbasRejillas) {
   const Edicion& caso = EdicionesConRaton::Ediciones()[static_cast<size_t>(GetParam())];
   SCOPED_TRACE(caso.nombre);
-  forma->DatosCambiados = false;
+  forma->modelo.DatosCambiados(false);
   caso.gesto(*this);
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
   for (const auto& [m, texto] : caso.esperado) {
     EXPECT_EQ(Mapa(m), texto) << "map, minterm " << m;
     EXPECT_EQ(Salida(m), texto.isEmpty() ? QString() : QStringLiteral("  ") + texto) << "truth table, minterm " << m;
@@ -68,10 +68,10 @@ TEST_P(EdicionesConRaton, EscribeLasEntradasDeAmbasRejillas) {
 INSTANTIATE_TEST_SUITE_P(Gestos, EdicionesConRaton, ::testing::Range(0, 5));
 
 TEST_F(FormaMapelio, ClickEnLaCabeceraNoEdita) {
-  forma->DatosCambiados = false;
+  forma->modelo.DatosCambiados(false);
   Click(forma->sgVerdad, 5, 0);
   Click(forma->sgKarna, 2, 0);
-  EXPECT_FALSE(forma->DatosCambiados);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
 }
 
 struct Disposicion {
@@ -92,7 +92,7 @@ TEST_P(DisposicionDeRejillas, TamanosCabecerasYEtiquetas) {
   ClickMinterm(1);
   forma->udUno->Position(d.numVar);
   forma->udUnoClick(true);
-  EXPECT_EQ(forma->funcion.NumVar(), d.numVar);
+  EXPECT_EQ(forma->funcion().NumVar(), d.numVar);
   EXPECT_EQ(forma->lblNumVar->text(), QString::number(d.numVar));
   EXPECT_EQ(forma->sgVerdad->size(), d.verdad);
   EXPECT_EQ(forma->sgVerdad->TieneBarraVertical(), d.barra);
@@ -170,7 +170,7 @@ TEST_F(FormaMapelio, CeldaElegidaDelMapaEnColorDeSeleccion) {
   forma->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(forma.get()));
   auto fondo = [this](int m) {
-    const Celda c = forma->funcion.CeldaDeMinterm(m);
+    const Celda c = forma->funcion().CeldaDeMinterm(m);
     const QRect r = forma->sgKarna->RectCelda(c.columna, c.fila);
     return forma->sgKarna->viewport()->grab().toImage().pixelColor(r.left() + 3, r.bottom() - 3);
   };

@@ -26,7 +26,7 @@ TEST_F(FormaMapelio, EjemploEntradoEnElMapaSeResuelveConSusRamasYResaltado) {
   EXPECT_EQ(Panel(3), "0");
   EXPECT_EQ(Panel(5), "3");
   EXPECT_EQ(forma->pBar->value(), 0);
-  EXPECT_FALSE(forma->DatosCambiados);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
   for (int m : {3, 4, 11, 12, 13, 15}) {
     EXPECT_EQ(Salida(m), "  0") << m;
     EXPECT_EQ(Mapa(m), "0") << m;
@@ -51,14 +51,14 @@ TEST_F(FormaMapelio, EjemploEntradoEnElMapaSeResuelveConSusRamasYResaltado) {
   QTest::mouseClick(forma->tvSolu->viewport(), Qt::LeftButton, {}, r.center());
   QTest::qWait(1);
   QCoreApplication::processEvents();
-  EXPECT_EQ(forma->Resaltado, CeldasDeColumna(4, 4));
+  EXPECT_EQ(forma->Resaltado(), CeldasDeColumna(4, 4));
   EXPECT_EQ(forma->sgKarna->Cells(4, 0), "10");
 
   // Clicking a root clears the highlight.
   const QRect raiz = forma->tvSolu->visualItemRect(forma->tvSolu->topLevelItem(2));
   QTest::mouseClick(forma->tvSolu->viewport(), Qt::LeftButton, {}, raiz.center());
   QCoreApplication::processEvents();
-  EXPECT_TRUE(forma->Resaltado.empty());
+  EXPECT_TRUE(forma->Resaltado().empty());
 }
 
 TEST_F(FormaMapelio, EjemploEntradoEnLaTablaVerdadConCerosYBarraDeProgreso) {
@@ -102,7 +102,7 @@ TEST_F(FormaMapelio, SinNingunUnoAvisaYNoTocaElArbol) {
   EXPECT_EQ(Salida(5), "  0");
   EXPECT_EQ(Salida(0), "  X");
   // The tree describes the earlier function: the report must not print it with this table.
-  EXPECT_TRUE(forma->DatosCambiados);
+  EXPECT_TRUE(forma->modelo.DatosCambiados());
   dialogos.llamadas.clear();
   forma->sbPrint->click();
   EXPECT_EQ(Mensajes(),
@@ -114,7 +114,7 @@ TEST_F(FormaMapelio, TablaSinDefinirSeRellenaDeCerosYSoloAvisaDeQueNoHayUnos) {
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"No hay ningún 1 y la solución sería 0."});
   for (int m = 0; m < 16; ++m) EXPECT_EQ(Mapa(m), "0") << m;
   EXPECT_EQ(forma->tvSolu->topLevelItemCount(), 0);
-  EXPECT_FALSE(forma->DatosCambiados);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
   EXPECT_TRUE(forma->Bloqueado());
 }
 
@@ -131,7 +131,7 @@ TEST_F(FormaMapelio, TodoUnosDaElUnicoTerminoUnoQueIluminaElMapa) {
   ASSERT_NE(uno, nullptr);
   forma->tvSolu->setCurrentItem(uno);
   forma->tvSoluClick();
-  EXPECT_EQ(forma->Resaltado.size(), 8u);
+  EXPECT_EQ(forma->Resaltado().size(), 8u);
 }
 
 TEST_F(FormaMapelio, ClickEnElMapaBloqueadoSoloApagaElResaltado) {
@@ -139,13 +139,13 @@ TEST_F(FormaMapelio, ClickEnElMapaBloqueadoSoloApagaElResaltado) {
   forma->sbHazlo->click();
   forma->tvSolu->setCurrentItem(forma->BuscaNodo(QStringLiteral("|a·|b·|c·|d"), true));
   forma->tvSoluClick();
-  ASSERT_EQ(forma->Resaltado.size(), 1u);
+  ASSERT_EQ(forma->Resaltado().size(), 1u);
 
   ClickMinterm(3);
   Click(forma->sgVerdad, 5, 4);
 
-  EXPECT_TRUE(forma->Resaltado.empty());
+  EXPECT_TRUE(forma->Resaltado().empty());
   EXPECT_EQ(Mapa(3), "0");
   EXPECT_EQ(Salida(3), "  0");
-  EXPECT_FALSE(forma->DatosCambiados);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
 }
