@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/app/dialogo_ayuda.h"
 #include "brenvola/app/estado.h"
 #include "brenvola/app/iconos.h"
@@ -274,12 +275,20 @@ void VentanaPrincipal::Recuperar() {
     return;
   }
   if (bModificado && !ConfirmaGuardar()) return;
-  if (RecuperaCircuito(&ventana_)) {
-    mesa_->OlvidaGestos();
-    bModificado = false;
-    bEsNuevo = false;
-    mesa_->Repinta();
-  }
+  if (RecuperaCircuito(&ventana_)) Recuperado();
+}
+
+bool VentanaPrincipal::Abre(const std::string& ruta) {
+  if (!AbreCircuito(ruta, &ventana_)) return false;
+  Recuperado();
+  return true;
+}
+
+void VentanaPrincipal::Recuperado() {
+  mesa_->OlvidaGestos();
+  bModificado = false;
+  bEsNuevo = false;
+  mesa_->Repinta();
 }
 
 void VentanaPrincipal::Almacenar() {

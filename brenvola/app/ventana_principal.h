@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
@@ -23,6 +24,9 @@ class VentanaPrincipal : public QMainWindow {
 
   // Carries out a command by its number; unknown numbers are ignored.
   void Comando(int numero);
+  // Opens the circuit file `ruta` as "Recuperar..." does once a file was
+  // chosen (the program's command line). False when it was refused.
+  bool Abre(const std::string& ruta);
   // Shows the information dialog, modal.
   void MuestraInformacion();
   // One tick of the timer.
@@ -54,6 +58,8 @@ class VentanaPrincipal : public QMainWindow {
 
   void Nuevo();
   void Recuperar();
+  // A circuit was read in: the table is new and unmodified.
+  void Recuperado();
   void Almacenar();
   void AlmacenarEn();
   // Asks whether to save a modified circuit. False abandons the command.

@@ -2,39 +2,21 @@
 
 #include <charconv>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
-#include <iterator>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string_view>
-#include <system_error>
 
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
-#include "plataforma/dialogos.h"
-#include "plataforma/ventana.h"
 
 std::string szFile;
 
 namespace {
 
 constexpr const char* kVersion = "0.9.7";
-constexpr const char* kTituloError = "Error de archivos";
-constexpr const char* kTituloVersion = "Versión de programa";
-constexpr const char* kErrorLectura = "Error en la lectura del archivo.";
-constexpr const char* kErrorVersion = "El programa solo abre archivos de la versión 0.9.7";
-constexpr const char* kErrorEscritura = "El archivo no puede               ser almacenado.";
-constexpr const char* kNoAlmacenado = "El nuevo circuito no fue almacenado.";
-constexpr const char* kArchivoDanado =
-    "El archivo está incompleto o dañado y no se ha abierto.\nEl circuito actual se conserva.";
 
-// Circuit files written by the program are a few kilobytes; anything far
-// larger is not one of them.
-constexpr std::uintmax_t kTamanoMaximo = 16u * 1024u * 1024u;
 // Coordinates, sizes and identifiers far outside the 2000 x 1500 table are
 // refused, so that no later sum can overflow.
 constexpr long long kLimite = 1000000;
@@ -135,8 +117,6 @@ bool LeeChip(Lector& l, Componente& c) {
   c.NumeroDeProtoboard(protoboard);
   return true;
 }
-
-void Aviso(const char* titulo, const char* texto) { MuestraMensaje(titulo, texto, Icono::Aviso, Botones::Aceptar); }
 
 }  // namespace
 
@@ -253,102 +233,4 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
       chip.Inserta();
     }
   }
-}
-
-bool EscribeArchivoSeguro(const std::string& ruta, const std::string& contenido) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::path destino(ruta);
-  if (destino.filename().empty()) return false;
-  const fs::path carpeta = destino.has_parent_path() ? destino.parent_path() : fs::path(".");
-  std::random_device azar;
-  const fs::path temporal = carpeta / (destino.filename().string() + ".tmp" + std::to_string(azar() % 1000000u));
-  {
-    std::ofstream f(temporal, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(contenido.data(), static_cast<std::streamsize>(contenido.size()));
-    f.flush();
-    if (!f) {
-      f.close();
-      fs::remove(temporal, ec);
-      return false;
-    }
-    f.close();
-    if (f.fail()) {
-      fs::remove(temporal, ec);
-      return false;
-    }
-  }
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  return true;
-}
-
-bool RecuperaCircuito(Ventana* ventana) {
-  PeticionDeArchivo peticion;
-  peticion.filtros = {{"Archivos de circuitos (*.txt)", "*.txt"}, {"Todos los archivos (*.*)", "*.*"}};
-  peticion.extensionPorDefecto = "txt";
-  const std::optional<std::string> ruta = DialogoAbrir(peticion);
-  if (!ruta) return false;
-
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const std::uintmax_t tamano = fs::file_size(*ruta, ec);
-  std::ifstream f(*ruta, std::ios::binary);
-  if (!f || ec) {
-    Aviso(kTituloError, kErrorLectura);
-    return false;
-  }
-  std::string texto;
-  if (tamano <= kTamanoMaximo) {
-    texto.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
-    if (f.bad()) {
-      Aviso(kTituloError, kErrorLectura);
-      return false;
-    }
-  }
-
-  CircuitoLeido circuito;
-  const ResultadoDeLectura r = tamano <= kTamanoMaximo ? LeeCircuito(texto, circuito) : ResultadoDeLectura::Danado;
-  if (r == ResultadoDeLectura::VersionIncorrecta) {
-    Aviso(kTituloVersion, kErrorVersion);
-    return false;
-  }
-  if (r == ResultadoDeLectura::Danado) {
-    Aviso(kTituloError, kArchivoDanado);
-    return false;
-  }
-  szFile = *ruta;
-  if (ventana != nullptr) ventana->Titulo(szFile);
-  ConstruyeCircuito(circuito);
-  return true;
-}
-
-bool GuardaCircuito(Ventana* ventana) {
-  std::ostringstream texto;
-  EscribeCircuito(texto);
-  if (szFile.empty() || !EscribeArchivoSeguro(szFile, texto.str())) {
-    Aviso(kTituloError, kErrorEscritura);
-    return false;
-  }
-  if (ventana != nullptr) ventana->Titulo(szFile);
-  return true;
-}
-
-bool GuardaCircuitoComo(Ventana* ventana) {
-  szFile.clear();
-  PeticionDeArchivo peticion;
-  peticion.filtros = {{"Archivos conocidos (*.txt)", "*.txt"}, {"Todos los archivos (*.*)", "*.*"}};
-  peticion.extensionPorDefecto = "txt";
-  peticion.confirmarReemplazo = true;
-  const std::optional<std::string> ruta = DialogoGuardar(peticion);
-  if (!ruta) {
-    Aviso(kTituloError, kNoAlmacenado);
-    return false;
-  }
-  szFile = *ruta;
-  return GuardaCircuito(ventana);
 }

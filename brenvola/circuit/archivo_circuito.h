@@ -8,7 +8,6 @@
 #include "brenvola/wires/cable.h"
 
 class Tablero;
-class Ventana;
 
 // The circuit file: a text file whose first line is "Version 0.9.7", then the
 // board count and one record per board, the clock line, the wire count and
@@ -55,14 +54,3 @@ void EscribeCircuito(std::ostream& os);
 // afresh in file order, wires replayed (a wire whose ends are not two free
 // ports that may be joined stays unconnected), chips plugged in where they fit.
 void ConstruyeCircuito(const CircuitoLeido& circuito);
-
-// Writes `contenido` to `ruta` through a temporary file in the same folder
-// that then replaces the old file, so a failed write leaves the old file as
-// it was. False when anything failed.
-bool EscribeArchivoSeguro(const std::string& ruta, const std::string& contenido);
-
-// The file commands, with their dialogs and messages. The window gets the file
-// name as its caption.
-bool RecuperaCircuito(Ventana* ventana);
-bool GuardaCircuito(Ventana* ventana);
-bool GuardaCircuitoComo(Ventana* ventana);

@@ -6,9 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
+#include "plataforma/archivos.h"
 #include "plataforma/dialogos_prueba.h"
 #include "tests/circuito/montaje.h"
 
@@ -354,19 +356,19 @@ TEST_F(Archivo, IdaYVueltaConCablesYChips) {
   EXPECT_EQ(q.DireccionDePuerto(Abajo(4, 3))->Estado(), '0');
 }
 
-TEST(EscribeArchivoSeguro, ReemplazaSoloCuandoTodoSeEscribio) {
+TEST(EscribeArchivo, ReemplazaSoloCuandoTodoSeEscribio) {
   const fs::path carpeta = fs::temp_directory_path() / ("brenvola_seguro_" + std::to_string(::getpid()));
   fs::create_directories(carpeta);
   const fs::path ruta = carpeta / "c.txt";
-  ASSERT_TRUE(EscribeArchivoSeguro(ruta.string(), "uno\n"));
-  ASSERT_TRUE(EscribeArchivoSeguro(ruta.string(), "dos\n"));
+  ASSERT_TRUE(EscribeArchivo(ruta.string(), "uno\n"));
+  ASSERT_TRUE(EscribeArchivo(ruta.string(), "dos\n"));
   EXPECT_EQ(LeeTexto(ruta), "dos\n");
   // The target is a folder that cannot be replaced: the write fails and no
   // temporary file is left behind.
   fs::create_directories(carpeta / "carpeta.txt" / "dentro");
-  EXPECT_FALSE(EscribeArchivoSeguro((carpeta / "carpeta.txt").string(), "tres\n"));
+  EXPECT_FALSE(EscribeArchivo((carpeta / "carpeta.txt").string(), "tres\n"));
   // A path through a file is not a folder.
-  EXPECT_FALSE(EscribeArchivoSeguro((ruta / "x.txt").string(), "cuatro\n"));
+  EXPECT_FALSE(EscribeArchivo((ruta / "x.txt").string(), "cuatro\n"));
   EXPECT_EQ(LeeTexto(ruta), "dos\n");
   size_t archivos = 0;
   for ([[maybe_unused]] const auto& e : fs::directory_iterator(carpeta)) ++archivos;

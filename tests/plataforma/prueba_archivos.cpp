@@ -1,0 +1,221 @@
+// Whole files read and written through the shared helper: hostile and unusual
+// targets in a temporary folder.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
+#include <future>
+#include <string>
+
+#include "plataforma/archivos.h"
+#include "plataforma/archivos_prueba.h"
+
+namespace {
+
+class Archivos : public ::testing::Test {
+ protected:
+  std::string Ruta(const char* nombre) const { return QFile::encodeName(carpeta.filePath(nombre)).toStdString(); }
+
+  static void Escribe(const std::string& ruta, const std::string& texto) {
+    QFile f(QFile::decodeName(ruta.c_str()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(texto.data(), static_cast<qint64>(texto.size())), static_cast<qint64>(texto.size()));
+  }
+
+  static std::string Contenido(const std::string& ruta) {
+    QFile f(QFile::decodeName(ruta.c_str()));
+    if (!f.open(QIODevice::ReadOnly)) return "<no se abre>";
+    return f.readAll().toStdString();
+  }
+
+  static mode_t Permisos(const std::string& ruta) {
+    struct stat datos {};
+    EXPECT_EQ(::stat(ruta.c_str(), &datos), 0);
+    return datos.st_mode & 07777;
+  }
+
+  // The names in the folder, to see that a failed or finished save leaves no
+  // temporary file behind.
+  QStringList Nombres() const {
+    return QDir(carpeta.path())
+        .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+  }
+
+  QTemporaryDir carpeta;
+};
+
+// Runs LeeArchivo on a named pipe that no one writes to. If the read waited
+// for a writer, the test opens the writing end itself so that it can fail
+// instead of hanging.
+ArchivoLeido LeeSinEsperar(const std::string& ruta, bool& esperaba) {
+  auto lectura = std::async(std::launch::async, [&] { return LeeArchivo(ruta, 1000); });
+  esperaba = lectura.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
+  if (esperaba) {
+    const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  }
+  return lectura.get();
+}
+
+TEST_F(Archivos, LeeUnArchivoEnteroYRespetaElLimite) {
+  const std::string ruta = Ruta("c.txt");
+  Escribe(ruta, "0123456789");
+  struct Caso {
+    std::size_t maximo;
+    Lectura resultado;
+    std::string bytes;
+  };
+  const Caso casos[] = {
+      {10, Lectura::Leido, "0123456789"},
+      {100, Lectura::Leido, "0123456789"},
+      {9, Lectura::DemasiadoGrande, ""},
+      {0, Lectura::DemasiadoGrande, ""},
+  };
+  for (const Caso& c : casos) {
+    const ArchivoLeido leido = LeeArchivo(ruta, c.maximo);
+    EXPECT_EQ(leido.resultado, c.resultado) << c.maximo;
+    EXPECT_EQ(leido.bytes, c.bytes) << c.maximo;
+  }
+  Escribe(ruta, "");
+  EXPECT_EQ(LeeArchivo(ruta, 0).resultado, Lectura::Leido);
+}
+
+TEST_F(Archivos, UnEnlaceAUnArchivoSeLee) {
+  Escribe(Ruta("c.txt"), "dentro");
+  ASSERT_TRUE(QFile::link(carpeta.filePath("c.txt"), carpeta.filePath("enlace.txt")));
+  const ArchivoLeido leido = LeeArchivo(Ruta("enlace.txt"), 100);
+  EXPECT_EQ(leido.resultado, Lectura::Leido);
+  EXPECT_EQ(leido.bytes, "dentro");
+}
+
+TEST_F(Archivos, LoQueNoEsUnArchivoNoSeLee) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta"));
+  ASSERT_TRUE(QFile::link(carpeta.filePath("no_existe"), carpeta.filePath("roto")));
+  Escribe(Ruta("c.txt"), "x");
+  for (const std::string& ruta : {Ruta("no_existe.txt"), Ruta("carpeta"), Ruta("roto"), Ruta("c.txt") + "/dentro",
+                                  std::string("/dev/null"), std::string("/dev/zero"), std::string()}) {
+    const ArchivoLeido leido = LeeArchivo(ruta, 1000);
+    EXPECT_EQ(leido.resultado, Lectura::NoLegible) << ruta;
+    EXPECT_TRUE(leido.bytes.empty()) << ruta;
+  }
+}
+
+TEST_F(Archivos, UnaTuberiaSeRechazaSinEsperar) {
+  const std::string tuberia = Ruta("tuberia");
+  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  ASSERT_TRUE(QFile::link(carpeta.filePath("tuberia"), carpeta.filePath("enlace")));
+  for (const std::string& ruta : {tuberia, Ruta("enlace")}) {
+    bool esperaba = false;
+    EXPECT_EQ(LeeSinEsperar(ruta, esperaba).resultado, Lectura::NoLegible) << ruta;
+    EXPECT_FALSE(esperaba) << ruta;
+  }
+}
+
+TEST_F(Archivos, EscribeYReemplazaSinDejarTemporales) {
+  const std::string ruta = Ruta("c.txt");
+  ASSERT_TRUE(EscribeArchivo(ruta, "uno\n"));
+  EXPECT_EQ(Contenido(ruta), "uno\n");
+  ASSERT_TRUE(EscribeArchivo(ruta, std::string("dos\0\r\n", 6)));
+  EXPECT_EQ(Contenido(ruta), std::string("dos\0\r\n", 6));
+  ASSERT_TRUE(EscribeArchivo(ruta, ""));
+  EXPECT_EQ(Contenido(ruta), "");
+  EXPECT_EQ(Nombres(), QStringList{"c.txt"});
+}
+
+TEST_F(Archivos, LosPermisosDelArchivoSeConservan) {
+  for (const mode_t modo : {0600, 0640, 0644, 0755}) {
+    const std::string ruta = Ruta("c.txt");
+    Escribe(ruta, "viejo");
+    ASSERT_EQ(::chmod(ruta.c_str(), modo), 0);
+    ASSERT_TRUE(EscribeArchivo(ruta, "nuevo"));
+    EXPECT_EQ(Contenido(ruta), "nuevo");
+    EXPECT_EQ(Permisos(ruta), modo) << std::oct << modo;
+  }
+}
+
+TEST_F(Archivos, UnEnlaceSeGuardaEnElArchivoAlQueApunta) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("real"));
+  const std::string destino = Ruta("real/c.txt");
+  Escribe(destino, "viejo");
+  ASSERT_EQ(::chmod(destino.c_str(), 0600), 0);
+  ASSERT_TRUE(QFile::link(carpeta.filePath("real/c.txt"), carpeta.filePath("enlace.txt")));
+
+  ASSERT_TRUE(EscribeArchivo(Ruta("enlace.txt"), "nuevo"));
+  EXPECT_TRUE(QFileInfo(carpeta.filePath("enlace.txt")).isSymLink());
+  EXPECT_EQ(Contenido(destino), "nuevo");
+  EXPECT_EQ(Permisos(destino), 0600u);
+  EXPECT_EQ(Nombres(), (QStringList{"enlace.txt", "real"}));
+  EXPECT_EQ(QDir(carpeta.filePath("real")).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
+}
+
+TEST_F(Archivos, UnEnlacePlantadoConNombreDeTemporalNoSeSigue) {
+  // Names a save might use for its temporary file, each a link to a victim.
+  const std::string victima = Ruta("victima.txt");
+  Escribe(victima, "intacta");
+  const std::string ruta = Ruta("c.txt");
+  Escribe(ruta, "viejo");
+  const char* plantados[] = {"c.txt.tmp~", "c.txt.tmp", "c.txt.tmp0", ".c.txt.tmp", "c.txt~"};
+  for (const char* nombre : plantados)
+    ASSERT_TRUE(QFile::link(carpeta.filePath("victima.txt"), carpeta.filePath(nombre)));
+
+  ASSERT_TRUE(EscribeArchivo(ruta, "nuevo"));
+  EXPECT_EQ(Contenido(ruta), "nuevo");
+  EXPECT_EQ(Contenido(victima), "intacta");
+  for (const char* nombre : plantados) EXPECT_TRUE(QFileInfo(carpeta.filePath(nombre)).isSymLink()) << nombre;
+}
+
+TEST_F(Archivos, UnFalloDeEscrituraDejaElArchivoViejo) {
+  const std::string ruta = Ruta("c.txt");
+  Escribe(ruta, "viejo");
+  {
+    FalloDeEscrituraSimulado fallo;
+    EXPECT_FALSE(EscribeArchivo(ruta, "nuevo"));
+    EXPECT_FALSE(EscribeArchivo(Ruta("otro.txt"), "nuevo"));
+  }
+  EXPECT_EQ(Contenido(ruta), "viejo");
+  EXPECT_EQ(Nombres(), QStringList{"c.txt"});
+  EXPECT_TRUE(EscribeArchivo(ruta, "nuevo"));  // the failure ends with its scope
+}
+
+TEST_F(Archivos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
+  const std::string ruta = Ruta("c.txt");
+  Escribe(ruta, "viejo");
+  ASSERT_EQ(::chmod(carpeta.path().toLocal8Bit().constData(), 0555), 0);
+  if (::access(carpeta.path().toLocal8Bit().constData(), W_OK) == 0) {
+    ::chmod(carpeta.path().toLocal8Bit().constData(), 0755);
+    GTEST_SKIP() << "this user writes in read-only folders (root)";
+  }
+  EXPECT_FALSE(EscribeArchivo(ruta, "nuevo"));
+  ::chmod(carpeta.path().toLocal8Bit().constData(), 0755);
+  EXPECT_EQ(Contenido(ruta), "viejo");
+  EXPECT_EQ(Nombres(), QStringList{"c.txt"});
+}
+
+TEST_F(Archivos, LoQueNoEsUnArchivoNoSeReemplaza) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta"));
+  ASSERT_EQ(::mkfifo(Ruta("tuberia").c_str(), 0600), 0);
+  ASSERT_TRUE(QFile::link("/dev/full", carpeta.filePath("lleno")));
+  ASSERT_TRUE(QFile::link("/dev/null", carpeta.filePath("nulo")));
+  Escribe(Ruta("c.txt"), "viejo");
+  for (const std::string& ruta : {Ruta("carpeta"), Ruta("tuberia"), Ruta("lleno"), Ruta("nulo"), Ruta("c.txt") + "/x",
+                                  Ruta("no_existe/c.txt"), std::string()})
+    EXPECT_FALSE(EscribeArchivo(ruta, "nuevo")) << ruta;
+  EXPECT_TRUE(QFileInfo(carpeta.filePath("carpeta")).isDir());
+  struct stat datos {};
+  ASSERT_EQ(::lstat(Ruta("tuberia").c_str(), &datos), 0);
+  EXPECT_TRUE(S_ISFIFO(datos.st_mode));
+  EXPECT_EQ(QFileInfo(carpeta.filePath("lleno")).symLinkTarget(), "/dev/full");
+  EXPECT_EQ(QFileInfo(carpeta.filePath("nulo")).symLinkTarget(), "/dev/null");
+  ASSERT_EQ(::stat("/dev/full", &datos), 0);
+  EXPECT_TRUE(S_ISCHR(datos.st_mode));
+  EXPECT_EQ(Contenido(Ruta("c.txt")), "viejo");
+  EXPECT_EQ(Nombres(), (QStringList{"c.txt", "carpeta", "lleno", "nulo", "tuberia"}));
+}
+
+}  // namespace
