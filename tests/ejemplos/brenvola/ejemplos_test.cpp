@@ -1,0 +1,132 @@
+// The example circuits shipped with the program: every file is a sound
+// circuit file whose wires all join their ends, and each circuit does what
+// its name says once it is switched on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "brenvola/boards/tablero_de_interruptores.h"
+#include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/circuit/mesa.h"
+#include "plataforma/dialogos_prueba.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string LeeTexto(const fs::path& ruta) {
+  std::ifstream f(ruta, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<fs::path> ArchivosDeEjemplo() {
+  std::vector<fs::path> rutas;
+  for (const auto& e : fs::directory_iterator(CARPETA_EJEMPLOS))
+    if (e.is_regular_file()) rutas.push_back(e.path());
+  std::sort(rutas.begin(), rutas.end());
+  return rutas;
+}
+
+Tablero* PrimerTablero(int tipo) {
+  for (auto& t : mesa.tablero)
+    if (t->Tipo() == tipo) return t.get();
+  return nullptr;
+}
+
+// The port a wire end lies on, as the file reader finds it.
+Puerto* PuertoBajo(Punto p) {
+  for (auto& t : mesa.tablero)
+    if (Puerto* puerto = t->PuertoEn(p.x, p.y)) return puerto;
+  return nullptr;
+}
+
+class EjemplosDeCircuitos : public ::testing::Test {
+ protected:
+  void SetUp() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(); }
+
+  // Loads an example as "Recuperar..." builds it.
+  void Carga(const fs::path& ruta) {
+    CircuitoLeido circuito;
+    ASSERT_EQ(LeeCircuito(LeeTexto(ruta), circuito), ResultadoDeLectura::Correcto) << ruta;
+    ConstruyeCircuito(circuito);
+  }
+
+  DialogosDePrueba dialogos;
+  InstaladorDeDialogos instalado{dialogos};
+};
+
+TEST_F(EjemplosDeCircuitos, ThereIsAtLeastTheAndGate) {
+  EXPECT_TRUE(fs::is_regular_file(fs::path(CARPETA_EJEMPLOS) / "compuerta_and.txt"));
+}
+
+TEST_F(EjemplosDeCircuitos, EveryExampleLoadsWithEveryWireJoinedAndSettlesWhenSwitchedOn) {
+  for (const fs::path& ruta : ArchivosDeEjemplo()) {
+    SCOPED_TRACE(ruta.filename().string());
+    ReiniciaMesa();
+    ASSERT_NO_FATAL_FAILURE(Carga(ruta));
+    // A loaded circuit writes back the very same text: nothing was dropped.
+    std::ostringstream escrito;
+    EscribeCircuito(escrito);
+    EXPECT_EQ(escrito.str(), LeeTexto(ruta));
+    for (const Cable& c : mesa.cables.lista) {
+      Puerto* a = PuertoBajo(c.P(0));
+      Puerto* b = PuertoBajo(c.P(5));
+      ASSERT_NE(a, nullptr);
+      ASSERT_NE(b, nullptr);
+      EXPECT_FALSE(a->EstaLibre());
+      EXPECT_FALSE(b->EstaLibre());
+    }
+    for (const Componente& chip : mesa.componentes) EXPECT_TRUE(chip.EstaInsertado()) << chip.Codigo();
+    ConmutaEncendido();
+    EXPECT_TRUE(mesa.bON);
+    EXPECT_LT(EjecutaFunciones(), 1000);
+    ConmutaEncendido();
+  }
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {
+  ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "compuerta_and.txt"));
+  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(kInterruptores));
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  ASSERT_NE(llaves, nullptr);
+  ASSERT_NE(leds, nullptr);
+  ASSERT_EQ(mesa.componentes.Cuantos(), 1);
+  EXPECT_EQ(mesa.componentes[0].Codigo(), 7008);
+
+  // A click on switch i, as the window delivers it.
+  auto pon = [&](int i, bool alto) {
+    if ((llaves->EstadoDeEntrada(i) != 0) == alto) return;
+    ASSERT_TRUE(llaves->EntradaEn(llaves->EsquinaX() + 55 + 19 * i, llaves->EsquinaY() + 60));
+    ConmutaControl(*llaves);
+  };
+  EXPECT_FALSE(leds->EstadoDeLed(0));
+  ConmutaEncendido();
+  ASSERT_TRUE(mesa.bON);
+  const struct {
+    bool a, b;
+  } casos[] = {{false, false}, {true, false}, {true, true}, {false, true}, {true, true}, {false, false}};
+  for (const auto& c : casos) {
+    pon(0, c.a);
+    pon(1, c.b);
+    EXPECT_EQ(leds->EstadoDeLed(0), c.a && c.b) << c.a << c.b;
+  }
+  for (int i = 1; i < 8; ++i) EXPECT_FALSE(leds->EstadoDeLed(i)) << i;
+  // Switched off, the LED goes dark whatever the switches say.
+  pon(0, true);
+  pon(1, true);
+  ConmutaEncendido();
+  EXPECT_FALSE(leds->EstadoDeLed(0));
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// Writes the example circuits shipped with Brenvola, built on the table the
+// way a student would (boards from the menu, chips dropped on a breadboard,
+// wires laid between free ports) and saved with the circuit file writer.
+//   genera_ejemplos_brenvola CARPETA
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "brenvola/boards/tablero_de_interruptores.h"
+#include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/circuit/mesa.h"
+#include "tests/circuito/montaje.h"
+
+using namespace montaje;
+
+namespace {
+
+constexpr Color kRojo = Rgb(220, 0, 0);
+constexpr Color kNegro = Rgb(0, 0, 0);
+constexpr Color kAzul = Rgb(0, 0, 255);
+constexpr Color kVerde = Rgb(0, 150, 0);
+
+// The centre of a board's port, found as the window finds it: the point whose
+// hit test answers that port.
+bool CentroDePuerto(Tablero& t, const Puerto* puerto, Punto& centro) {
+  for (int y = t.EsquinaY(); y < t.EsquinaY() + t.Altura(); ++y)
+    for (int x = t.EsquinaX(); x < t.EsquinaX() + t.Anchura(); ++x)
+      if (t.PuertoEn(x, y) == puerto) {
+        centro = {t.CentroX(), t.CentroY()};
+        return true;
+      }
+  return false;
+}
+
+// Lays a wire of colour `color` from port a of board ta to port b of board tb,
+// drawn with its corner at `codo` as a drag through that point would draw it.
+bool Tiende(Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Punto codo, Color color) {
+  Punto ca, cb;
+  if (a == nullptr || b == nullptr || !CentroDePuerto(ta, a, ca) || !CentroDePuerto(tb, b, cb)) return false;
+  if (!Cablea(a, b)) return false;
+  mesa.cables.ColorActual(color);
+  mesa.cables.CreaCable(nullptr, ta.Identificador(), ca.x, ca.y);
+  mesa.cables.EnMovimiento(codo.x, codo.y);
+  mesa.cables.Concluye(nullptr, tb.Identificador(), cb.x, cb.y);
+  return true;
+}
+
+struct Tramo {
+  Tablero* ta;
+  Puerto* a;
+  Tablero* tb;
+  Puerto* b;
+  Color color;
+};
+
+// Lays every wire of a list; its corner goes over the end on the breadboard.
+bool TiendeTodos(std::initializer_list<Tramo> tramos) {
+  for (const Tramo& t : tramos) {
+    Punto codo;
+    Tablero& lado = t.ta->Tipo() == kProtoboard ? *t.ta : *t.tb;
+    if (!CentroDePuerto(lado, &lado == t.ta ? t.a : t.b, codo)) return false;
+    if (!Tiende(*t.ta, t.a, *t.tb, t.b, codo, t.color)) return false;
+  }
+  return true;
+}
+
+// The supply to the upper rails (upper row VCC, lower row GND), and the upper
+// rails to the lower ones at the right end (lower row VCC, upper row GND).
+bool AlimentaRieles(Protoboard& p) {
+  Tablero& f = *mesa.fuentedc;
+  return TiendeTodos({
+      {&f, f.DireccionDePuerto(0), &p, p.DireccionDePuerto(RielSuperior(0, 0)), kRojo},
+      {&f, f.DireccionDePuerto(4), &p, p.DireccionDePuerto(RielSuperior(1, 0)), kNegro},
+      {&p, p.DireccionDePuerto(RielSuperior(0, 59)), &p, p.DireccionDePuerto(RielInferior(1, 59)), kRojo},
+      {&p, p.DireccionDePuerto(RielSuperior(1, 57)), &p, p.DireccionDePuerto(RielInferior(0, 57)), kNegro},
+  });
+}
+
+// Two switches into one gate of a 7408; its output lights LED 0.
+bool CompuertaAnd() {
+  Protoboard& p = NuevaProtoboard(130, 40);
+  Tablero& llaves = *ColocaTablero(kInterruptores);
+  llaves.UbicaEn(150, 420);
+  Tablero& leds = *ColocaTablero(kLeds);
+  leds.UbicaEn(450, 420);
+  constexpr int kColumna = 10;  // pin 14 over row E, pin 1 over row F
+  if (Enchufa(7008, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
+  return TiendeTodos({
+      {&p, hueco(Arriba(kColumna, 0)), &p, hueco(RielSuperior(0, 10)), kRojo},      // pin 14 to VCC
+      {&p, hueco(Abajo(kColumna + 6, 4)), &p, hueco(RielInferior(0, 16)), kNegro},  // pin 7 to GND
+      {&llaves, llaves.DireccionDePuerto(TableroDeInterruptores::kPuertoVcc), &p, hueco(RielInferior(1, 1)), kRojo},
+      {&llaves, llaves.DireccionDePuerto(TableroDeInterruptores::kPuertoGnd), &p, hueco(RielInferior(0, 2)), kNegro},
+      {&llaves, llaves.DireccionDePuerto(0), &p, hueco(Abajo(kColumna, 4)), kAzul},      // switch 0 to pin 1
+      {&llaves, llaves.DireccionDePuerto(3), &p, hueco(Abajo(kColumna + 1, 3)), kAzul},  // switch 1 to pin 2
+      {&p, hueco(Abajo(kColumna + 2, 4)), &leds, leds.DireccionDePuerto(0), kVerde},     // pin 3 to LED 0
+      {&leds, leds.DireccionDePuerto(TableroDeLeds::kPuertoTierra), &p, hueco(RielInferior(0, 24)), kNegro},
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "Uso: %s CARPETA\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path carpeta = argv[1];
+  const std::map<std::string, std::function<bool()>> ejemplos = {
+      {"compuerta_and.txt", CompuertaAnd},
+  };
+  for (const auto& [nombre, monta] : ejemplos) {
+    ReiniciaMesa();
+    InicializaMesa();
+    if (!monta()) {
+      std::fprintf(stderr, "%s: el circuito no se pudo montar\n", nombre.c_str());
+      return 1;
+    }
+    std::ostringstream texto;
+    EscribeCircuito(texto);
+    std::ofstream archivo(carpeta / nombre, std::ios::binary | std::ios::trunc);
+    archivo << texto.str();
+    archivo.close();
+    if (!archivo) {
+      std::fprintf(stderr, "%s: no se pudo escribir\n", nombre.c_str());
+      return 1;
+    }
+  }
+  ReiniciaMesa();
+  return 0;
+}
