@@ -285,9 +285,11 @@ QPixmap ImagenArbol(int indice) {
   return pm;
 }
 
-QIcon IconoVentana() {
-  QPixmap pm = Lienzo(32, 32);
-  QPainter p(&pm);
+QImage ImagenDelIcono(int lado) {
+  QImage imagen(lado, lado, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.scale(lado / 32.0, lado / 32.0);
   for (int f = 0; f < 2; ++f) {
     for (int c = 0; c < 2; ++c) {
       QRect r(2 + c * 14, 2 + f * 14, 13, 13);
@@ -298,7 +300,10 @@ QIcon IconoVentana() {
       p.drawText(r, Qt::AlignCenter, (c + f) % 2 ? QStringLiteral("1") : QStringLiteral("0"));
     }
   }
-  return QIcon(pm);
+  p.end();
+  return imagen;
 }
+
+QIcon IconoVentana() { return QIcon(QPixmap::fromImage(ImagenDelIcono(32))); }
 
 }  // namespace dibujos

@@ -2,6 +2,7 @@
 // Every picture of Mapelio's forms, drawn by code at the listed sizes.
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 
@@ -32,6 +33,8 @@ QPixmap GlifoOk();
 QPixmap ImagenArbol(int indice);
 
 QIcon IconoVentana();
+// The program icon drawn on a transparent square of `lado` pixels.
+QImage ImagenDelIcono(int lado);
 
 // Substitutes for the fonts the forms were designed with.
 QFont FuenteAgency(int pixeles, bool negrita = false);   // Agency FB

@@ -81,35 +81,37 @@ QIcon IconoDeBoton(int imagen) {
   return QIcon(QPixmap::fromImage(tira.copy(kLado * imagen, 0, kLado, kLado)));
 }
 
+QImage ImagenDelIcono(int lado) {
+  QImage imagen(lado, lado, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.scale(lado / 32.0, lado / 32.0);
+  // A breadboard with a chip straddling its channel and a lit LED.
+  p.setPen(QColor(0, 0, 0));
+  p.setBrush(QColor(235, 235, 225));
+  p.drawRect(1, 4, 30, 24);
+  p.setPen(QColor(120, 120, 120));
+  for (int i = 0; i < 6; ++i) {
+    p.drawPoint(4 + 5 * i, 7);
+    p.drawPoint(4 + 5 * i, 25);
+  }
+  p.setPen(QColor(0, 0, 0));
+  p.setBrush(QColor(40, 40, 40));
+  p.drawRect(6, 11, 16, 10);
+  p.setPen(QColor(200, 200, 200));
+  for (int i = 0; i < 4; ++i) {
+    p.drawLine(8 + 4 * i, 9, 8 + 4 * i, 11);
+    p.drawLine(8 + 4 * i, 21, 8 + 4 * i, 23);
+  }
+  p.setPen(QColor(0, 0, 0));
+  p.setBrush(QColor(255, 30, 30));
+  p.drawEllipse(24, 12, 6, 6);
+  p.end();
+  return imagen;
+}
+
 QIcon IconoDelPrograma() {
   QIcon icono;
-  for (int lado : {16, 32, 48}) {
-    QImage imagen(lado, lado, QImage::Format_ARGB32);
-    imagen.fill(Qt::transparent);
-    QPainter p(&imagen);
-    p.scale(lado / 32.0, lado / 32.0);
-    // A breadboard with a chip straddling its channel and a lit LED.
-    p.setPen(QColor(0, 0, 0));
-    p.setBrush(QColor(235, 235, 225));
-    p.drawRect(1, 4, 30, 24);
-    p.setPen(QColor(120, 120, 120));
-    for (int i = 0; i < 6; ++i) {
-      p.drawPoint(4 + 5 * i, 7);
-      p.drawPoint(4 + 5 * i, 25);
-    }
-    p.setPen(QColor(0, 0, 0));
-    p.setBrush(QColor(40, 40, 40));
-    p.drawRect(6, 11, 16, 10);
-    p.setPen(QColor(200, 200, 200));
-    for (int i = 0; i < 4; ++i) {
-      p.drawLine(8 + 4 * i, 9, 8 + 4 * i, 11);
-      p.drawLine(8 + 4 * i, 21, 8 + 4 * i, 23);
-    }
-    p.setPen(QColor(0, 0, 0));
-    p.setBrush(QColor(255, 30, 30));
-    p.drawEllipse(24, 12, 6, 6);
-    p.end();
-    icono.addPixmap(QPixmap::fromImage(imagen));
-  }
+  for (int lado : {16, 32, 48}) icono.addPixmap(QPixmap::fromImage(ImagenDelIcono(lado)));
   return icono;
 }

@@ -6,6 +6,8 @@
 
 // The program icon (large and small).
 QIcon IconoDelPrograma();
+// The program icon drawn on a transparent square of `lado` pixels.
+QImage ImagenDelIcono(int lado);
 // The toolbar strip: images of 16 x 16 side by side. Image 0 new document,
 // 1 open folder, 2 save, 3 colour palette.
 QImage TiraDeBotones();
