@@ -15,6 +15,7 @@
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;
@@ -39,16 +40,16 @@ bool CentroDePuerto(Tablero& t, const Puerto* puerto, Punto& centro) {
 }
 
 // Lays a wire of colour `color` from port a of board ta to port b of board tb,
-// drawn with its corner at `codo` as a drag through that point would draw it.
-bool Tiende(Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Punto codo, Color color) {
+// drawn as a drag that leaves a vertically and then turns towards b.
+bool Tiende(Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Color color) {
   Punto ca, cb;
   if (a == nullptr || b == nullptr || !CentroDePuerto(ta, a, ca) || !CentroDePuerto(tb, b, cb)) return false;
-  if (!Cablea(a, b)) return false;
-  mesa.cables.ColorActual(color);
-  mesa.cables.CreaCable(nullptr, ta.Identificador(), ca.x, ca.y);
-  mesa.cables.EnMovimiento(codo.x, codo.y);
-  mesa.cables.Concluye(nullptr, tb.Identificador(), cb.x, cb.y);
-  return true;
+  Cable cable;
+  cable.Color(color);
+  cable.Inicia(ta.Identificador(), ca.x, ca.y);
+  cable.Construye(ca.x, cb.y);
+  cable.Concluye(tb.Identificador(), cb.x, cb.y);
+  return TiendeCable(a, b, cable) == Rechazo::Ninguno;
 }
 
 struct Tramo {
@@ -59,14 +60,10 @@ struct Tramo {
   Color color;
 };
 
-// Lays every wire of a list; its corner goes over the end on the breadboard.
+// Lays every wire of a list.
 bool TiendeTodos(std::initializer_list<Tramo> tramos) {
-  for (const Tramo& t : tramos) {
-    Punto codo;
-    Tablero& lado = t.ta->Tipo() == kProtoboard ? *t.ta : *t.tb;
-    if (!CentroDePuerto(lado, &lado == t.ta ? t.a : t.b, codo)) return false;
-    if (!Tiende(*t.ta, t.a, *t.tb, t.b, codo, t.color)) return false;
-  }
+  for (const Tramo& t : tramos)
+    if (!Tiende(*t.ta, t.a, *t.tb, t.b, t.color)) return false;
   return true;
 }
 
