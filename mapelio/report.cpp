@@ -1,6 +1,7 @@
 #include "mapelio/report.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -17,6 +18,9 @@ constexpr double kPixelesPorPulgada = 96.0;
 constexpr int kAltoCabecera = 40;
 constexpr int kAltoDetalle = 887;
 constexpr int kAltoPie = 39;
+// Room under a continuation heading and between two memos on further pages.
+constexpr int kSeparacionEncabezado = 8;
+constexpr int kSeparacionMemos = 16;
 
 // Points of the report's fonts at 96 pixels per inch.
 int Pixeles(double puntos) { return static_cast<int>(puntos * kPixelesPorPulgada / 72.0 + 0.5); }
@@ -51,6 +55,8 @@ TfrmReport::TfrmReport(QWidget* padre) : QWidget(padre) {
 
 QFont TfrmReport::FuenteMemo() { return dibujos::FuenteArial(Pixeles(12)); }
 
+QFont TfrmReport::FuenteEncabezado() { return dibujos::FuenteArial(Pixeles(14), true); }
+
 void TfrmReport::Rellena(const Funcion& f, const std::vector<std::string>& hijosKarnaugh) {
   qrlFuncion = QString::fromStdString(EncabezadoFuncion(f));
   qrmVerdad.Lines = Lista(LineasVerdad(f));
@@ -60,10 +66,102 @@ void TfrmReport::Rellena(const Funcion& f, const std::vector<std::string>& hijos
   qrmNAND.Lines = Lista(LineasNAND(hijosKarnaugh));
 }
 
+QStringList TfrmReport::LineasAjustadas(const MemoInforme& memo) {
+  const QFontMetrics fm(FuenteMemo());
+  const int ancho = memo.caja.width();
+  const bool caben = std::all_of(memo.Lines.begin(), memo.Lines.end(),
+                                 [&](const QString& l) { return fm.horizontalAdvance(l) <= ancho; });
+  if (caben) return memo.Lines;
+  // The memo's lines are one text broken by length; when some are wider than the box the
+  // text is broken again at the box's edge, after the last separator of list items or terms
+  // that fits, so that no number or term is split. A text without one is cut where it must.
+  QString resto = memo.Lines.join(QString());
+  QStringList ajustadas;
+  while (resto.size() > 1 && fm.horizontalAdvance(resto) > ancho) {
+    qsizetype cabe = 1;
+    while (cabe < resto.size() && fm.horizontalAdvance(resto.left(cabe + 1)) <= ancho) ++cabe;
+    qsizetype corte = cabe;
+    for (qsizetype i = cabe; i > 1; --i) {
+      const QChar c = resto[i - 1];
+      if (c == u',' || c == u'+' || (c == u'·' && resto[i - 2] == u')')) {
+        corte = i;
+        break;
+      }
+    }
+    ajustadas << resto.left(corte);
+    resto = resto.mid(corte);
+  }
+  ajustadas << resto;
+  return ajustadas;
+}
+
 QStringList TfrmReport::LineasImpresas(const MemoInforme& memo) {
   const int alto = QFontMetrics(FuenteMemo()).height();
   const int caben = alto > 0 ? memo.caja.height() / alto : 0;
-  return memo.Lines.mid(0, caben);
+  return LineasAjustadas(memo).mid(0, caben);
+}
+
+int TfrmReport::AltoPagina() {
+  const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                           QPageLayout::Millimeter);
+  return static_cast<int>(pagina.paintRect(QPageLayout::Inch).height() * kPixelesPorPulgada);
+}
+
+QList<RenglonInforme> TfrmReport::Maqueta() const {
+  const QFontMetrics fm(FuenteMemo());
+  const int alto = std::max(1, fm.height());
+  const int altoEncabezado = QFontMetrics(FuenteEncabezado()).height() + kSeparacionEncabezado;
+  QList<RenglonInforme> renglones;
+
+  // The first page: each memo's box holds what it can.
+  struct Resto {
+    const MemoInforme* memo;
+    QStringList lineas;
+  };
+  std::vector<Resto> restos;
+  for (const MemoInforme* memo : {&qrmVerdad, &qrmSOP, &qrmPOS, &qrmKarnaugh, &qrmNAND}) {
+    const QStringList lineas = LineasAjustadas(*memo);
+    const qsizetype caben = memo->caja.height() / alto;
+    for (qsizetype i = 0; i < std::min(caben, lineas.size()); ++i)
+      renglones.append(
+          RenglonInforme{0, QPoint(memo->caja.left(), kAltoCabecera + memo->caja.top() + static_cast<int>(i) * alto),
+                         lineas[i], memo, false});
+    if (lineas.size() > caben) restos.push_back({memo, lineas.mid(caben)});
+  }
+
+  // Further pages: what did not fit, memo after memo, each under its heading, above the
+  // room the footer takes.
+  const int limite = AltoPagina() - kAltoPie;
+  int pagina = 0;
+  int y = limite;
+  auto encabezado = [&](const MemoInforme* memo) {
+    renglones.append(RenglonInforme{pagina, QPoint(16, y), memo->titulo + QStringLiteral(" (continúa)"), memo, true});
+    y += altoEncabezado;
+  };
+  for (const Resto& resto : restos) {
+    if (y + altoEncabezado + alto > limite) {
+      ++pagina;
+      y = 0;
+    }
+    encabezado(resto.memo);
+    for (const QString& linea : resto.lineas) {
+      if (y + alto > limite) {
+        ++pagina;
+        y = 0;
+        encabezado(resto.memo);
+      }
+      renglones.append(RenglonInforme{pagina, QPoint(resto.memo->caja.left(), y), linea, resto.memo, false});
+      y += alto;
+    }
+    y += kSeparacionMemos;
+  }
+  return renglones;
+}
+
+int TfrmReport::NumeroDePaginas() const {
+  int paginas = 1;
+  for (const RenglonInforme& r : Maqueta()) paginas = std::max(paginas, r.pagina + 1);
+  return paginas;
 }
 
 void TfrmReport::PreparaImpresora(QPrinter& impresora) {
@@ -80,49 +178,62 @@ void TfrmReport::Dibuja(QPrinter* impresora) {
   if (!p.begin(impresora)) return;
   const double escala = impresora->resolution() / kPixelesPorPulgada;
   p.scale(escala, escala);
-  DibujaPagina(p);
+  const int paginas = NumeroDePaginas();
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0) impresora->newPage();
+    DibujaPagina(p, i);
+  }
   p.end();
 }
 
-void TfrmReport::DibujaPagina(QPainter& p) {
+void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setPen(Qt::black);
-  const QFont negrita14 = dibujos::FuenteArial(Pixeles(14), true);
+  const QFont negrita14 = FuenteEncabezado();
+  const QList<RenglonInforme> renglones = Maqueta();
+  int ultima = 0;
+  for (const RenglonInforme& r : renglones) ultima = std::max(ultima, r.pagina);
 
-  // Page header.
-  Etiqueta(p, 172, 4, QStringLiteral("Mapelio - Soluciones"), dibujos::FuenteArial(Pixeles(20)));
+  if (pagina == 0) {
+    // Page header.
+    Etiqueta(p, 172, 4, QStringLiteral("Mapelio - Soluciones"), dibujos::FuenteArial(Pixeles(20)));
 
-  // Detail band.
-  p.save();
-  p.translate(0, kAltoCabecera);
-  Etiqueta(p, 16, 12, QStringLiteral("Tabla verdad"), negrita14);
-  Etiqueta(p, 156, 16, qrlFuncion, dibujos::FuenteArial(Pixeles(12), true));
-  Etiqueta(p, 16, 176, QStringLiteral("Suma de productos (S.O.P.) - Minterms"), negrita14);
-  Signo(p, 32, 212, QStringLiteral("Σ"));
-  Etiqueta(p, 16, 328, QStringLiteral("Producto de sumas (P.O.S.) - Maxterms"), negrita14);
-  Signo(p, 28, 364, QStringLiteral("Π"));
-  Etiqueta(p, 16, 480, QStringLiteral("Karnaugh"), negrita14);
-  Signo(p, 28, 504, QStringLiteral("Κ"));
-  Etiqueta(p, 20, 620, QStringLiteral("Solución Karnaugh usando NAND"), negrita14);
-  Etiqueta(p, 24, 650, QStringLiteral("f="), dibujos::FuenteArial(Pixeles(20)));
-  const QFont fuenteMemo = FuenteMemo();
-  const QFontMetrics fm(fuenteMemo);
-  for (const MemoInforme* memo : {&qrmVerdad, &qrmSOP, &qrmPOS, &qrmKarnaugh, &qrmNAND}) {
+    // Detail band.
     p.save();
-    p.setClipRect(memo->caja);
-    p.setFont(fuenteMemo);
-    int y = memo->caja.top();
-    for (const QString& linea : LineasImpresas(*memo)) {
-      p.drawText(memo->caja.left(), y + fm.ascent(), linea);
-      y += fm.height();
-    }
+    p.translate(0, kAltoCabecera);
+    Etiqueta(p, 16, 12, qrmVerdad.titulo, negrita14);
+    Etiqueta(p, 156, 16, qrlFuncion, dibujos::FuenteArial(Pixeles(12), true));
+    Etiqueta(p, 16, 176, qrmSOP.titulo, negrita14);
+    Signo(p, 32, 212, QStringLiteral("Σ"));
+    Etiqueta(p, 16, 328, qrmPOS.titulo, negrita14);
+    Signo(p, 28, 364, QStringLiteral("Π"));
+    Etiqueta(p, 16, 480, qrmKarnaugh.titulo, negrita14);
+    Signo(p, 28, 504, QStringLiteral("Κ"));
+    Etiqueta(p, 20, 620, qrmNAND.titulo, negrita14);
+    Etiqueta(p, 24, 650, QStringLiteral("f="), dibujos::FuenteArial(Pixeles(20)));
+    dibujos::DibujaNota(p, QRect(188, 764, 317, 89));
     p.restore();
   }
-  dibujos::DibujaNota(p, QRect(188, 764, 317, 89));
-  p.restore();
 
-  // Page footer at the bottom of the printable area.
+  const QFont fuenteMemo = FuenteMemo();
+  const QFontMetrics fm(fuenteMemo);
+  for (const RenglonInforme& r : renglones) {
+    if (r.pagina != pagina) continue;
+    if (r.encabezado) {
+      Etiqueta(p, r.posicion.x(), r.posicion.y(), r.texto, negrita14);
+      continue;
+    }
+    p.save();
+    // On the first page a memo never draws outside its box.
+    if (pagina == 0) p.setClipRect(r.memo->caja.translated(0, kAltoCabecera));
+    p.setFont(fuenteMemo);
+    p.drawText(r.posicion.x(), r.posicion.y() + fm.ascent(), r.texto);
+    p.restore();
+  }
+
+  if (pagina != ultima) return;
+  // Page footer at the bottom of the printable area of the last page.
   const int alto = static_cast<int>(p.device()->height() / p.transform().m22());
   const int yPie = std::max(kAltoCabecera + kAltoDetalle, alto - kAltoPie);
   const QFont pie = dibujos::FuenteArial(13);
@@ -142,10 +253,13 @@ bool TfrmReport::ImprimePdf(const QString& ruta) {
   if (!p.begin(&impresora)) return false;
   const double escala = impresora.resolution() / kPixelesPorPulgada;
   p.scale(escala, escala);
-  DibujaPagina(p);
+  const int paginas = NumeroDePaginas();
+  for (int i = 0; i < paginas; ++i) {
+    if (i > 0 && !impresora.newPage()) return false;
+    DibujaPagina(p, i);
+  }
   return p.end();
 }
-
 void TfrmReport::Previsualiza(QWidget* padre) {
   QPrinter impresora(QPrinter::HighResolution);
   PreparaImpresora(impresora);

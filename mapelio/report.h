@@ -1,7 +1,8 @@
 #pragma once
-// The one-page solutions report: the function's output column, its canonical
-// sum of products and product of sums, the minimised sum of products and its
-// NAND form, drawn on A4 portrait and shown in Qt's print preview.
+// The solutions report: the function's output column, its canonical sum of
+// products and product of sums, the minimised sum of products and its NAND form,
+// drawn on A4 portrait and shown in Qt's print preview. One page when everything
+// fits; a memo that does not fit its box goes on over further pages.
 #include <QFont>
 #include <QRect>
 #include <QStringList>
@@ -14,11 +15,23 @@
 class QPainter;
 class QPrinter;
 
-// A multi-line text field of fixed size: no word wrap, lines that do not fit
-// in the box are not printed.
+// A multi-line text field of fixed size on the first page. A line wider than the
+// box wraps at its edge; the lines the box cannot hold follow on further pages
+// under the memo's heading and "(continúa)".
 struct MemoInforme {
-  QRect caja;  // report pixels
+  QRect caja;  // report pixels, within the detail band
   QStringList Lines;
+  QString titulo;  // heading of the memo's part of the page
+};
+
+// A line of text placed on a page of the report, in report pixels from the
+// corner of the printable area.
+struct RenglonInforme {
+  int pagina = 0;
+  QPoint posicion;  // top-left corner of the text
+  QString texto;
+  const MemoInforme* memo = nullptr;
+  bool encabezado = false;  // a continuation heading rather than a memo line
 };
 
 class TfrmReport : public QWidget {
@@ -32,23 +45,32 @@ class TfrmReport : public QWidget {
 
   // Opens the print preview, from which the user prints or saves a PDF.
   void Previsualiza(QWidget* padre);
-  // Draws the page to a PDF file; false when it cannot be written.
+  // Draws every page to a PDF file; false when it cannot be written.
   bool ImprimePdf(const QString& ruta);
-  // Draws the page on a printer already set up for A4 with 10 mm margins.
+  // Draws every page on a printer already set up for A4 with 10 mm margins.
   void Dibuja(QPrinter* impresora);
-  // Draws the page in report pixels (1/96 inch) from the printable area's corner.
-  void DibujaPagina(QPainter& p);
+  // Draws page `pagina` (from 0) in report pixels (1/96 inch) from the printable area's corner.
+  void DibujaPagina(QPainter& p, int pagina = 0);
   static void PreparaImpresora(QPrinter& impresora);
 
-  // Lines of a memo that fit its box and get printed.
+  // Every memo line and continuation heading, placed on its page.
+  QList<RenglonInforme> Maqueta() const;
+  int NumeroDePaginas() const;
+  // Height of the printable area of a page in report pixels.
+  static int AltoPagina();
+
+  // Lines of a memo, wrapped at its box's width, that its box on the first page holds.
   static QStringList LineasImpresas(const MemoInforme& memo);
+  // A memo's lines wrapped at its box's width, after a "," "+" or "·" when one fits.
+  static QStringList LineasAjustadas(const MemoInforme& memo);
   static QFont FuenteMemo();
+  static QFont FuenteEncabezado();  // headings of the parts
 
   QString qrlFuncion = QStringLiteral("f(a,b,c,d)");
-  MemoInforme qrmVerdad{QRect(44, 52, 649, 93), {}};
-  MemoInforme qrmSOP{QRect(52, 220, 649, 93), {}};
-  MemoInforme qrmPOS{QRect(56, 372, 645, 93), {}};
-  MemoInforme qrmKarnaugh{QRect(56, 512, 645, 93), {}};
-  MemoInforme qrmNAND{QRect(52, 656, 645, 93), {}};
+  MemoInforme qrmVerdad{QRect(44, 52, 649, 93), {}, QStringLiteral("Tabla verdad")};
+  MemoInforme qrmSOP{QRect(52, 220, 649, 93), {}, QStringLiteral("Suma de productos (S.O.P.) - Minterms")};
+  MemoInforme qrmPOS{QRect(56, 372, 645, 93), {}, QStringLiteral("Producto de sumas (P.O.S.) - Maxterms")};
+  MemoInforme qrmKarnaugh{QRect(56, 512, 645, 93), {}, QStringLiteral("Karnaugh")};
+  MemoInforme qrmNAND{QRect(52, 656, 645, 93), {}, QStringLiteral("Solución Karnaugh usando NAND")};
   QString lineaContacto;
 };
