@@ -83,6 +83,10 @@ class TForm1 : public QWidget {
   // The first node whose text matches when both are upper-cased, or none.
   QTreeWidgetItem* BuscaNodo(const QString& texto, bool hazloVisible);
 
+  // Opens the KDF file `ruta` as "Abrir" does once a file was chosen (also the
+  // program's command line). False when it was refused; the function stays.
+  bool AbreKDF(const std::string& ruta);
+
   // Lays both grids out for the current variable count, filled from the function.
   void DisponeRejillas();
 

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
 
@@ -6,6 +7,7 @@
 #include "mapelio/main_estilo.h"
 #include "mapelio/mensajes.h"
 #include "mapelio/nucleo/kdf.h"
+#include "plataforma/archivos.h"
 #include "plataforma/dialogos.h"
 
 // Saving and opening KDF files.
@@ -24,11 +26,11 @@ void TForm1::sbSalvarClick() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> elegido = DialogoGuardar(peticion);
   if (!elegido) return;
-  QString ruta = QString::fromStdString(*elegido);
+  QString ruta = QFile::decodeName(elegido->c_str());
   if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".kdf");
   // The file is written in full beside the old one and only then takes its place, so a
   // failed write leaves the old file as it was.
-  if (!GuardaArchivoKDF(ruta.toStdString(), modelo.FuncionActual(), FechaHoraEspanola())) {
+  if (!EscribeArchivo(QFile::encodeName(ruta).toStdString(), TextoKDF(modelo.FuncionActual(), FechaHoraEspanola()))) {
     Mensaje(QStringLiteral("No se ha podido guardar el fichero ") + ruta +
             QStringLiteral("; el fichero anterior, si existía, no se ha modificado."));
   }
@@ -42,20 +44,26 @@ void TForm1::sbAbrirClick() {
   peticion.confirmarReemplazo = false;
   const std::optional<std::string> elegido = DialogoAbrir(peticion);
   if (!elegido) return;
-  CamposKDF campos;
-  if (!LeeArchivoKDF(*elegido, campos)) {
-    Mensaje(QStringLiteral("No se ha podido leer el fichero ") + QString::fromStdString(*elegido));
-    return;
+  AbreKDF(*elegido);
+}
+
+bool TForm1::AbreKDF(const std::string& ruta) {
+  const ArchivoLeido archivo = LeeArchivo(ruta, kTamanoMaximoKDF);
+  if (archivo.resultado == Lectura::NoLegible) {
+    Mensaje(QStringLiteral("No se ha podido leer el fichero ") + QFile::decodeName(ruta.c_str()));
+    return false;
   }
+  // A file far too large for a KDF file gives no field and is refused as altered.
+  const CamposKDF campos = archivo.resultado == Lectura::Leido ? LeeCamposKDF(archivo.bytes) : CamposKDF{};
   if (!CompruebaKDF(campos.numVar, campos.nomVar, campos.tabla, campos.crc)) {
     Mensaje(QStringLiteral("Error, fichero alterado o no del tipo KDF"));
-    return;
+    return false;
   }
   Mensaje(QStringLiteral("Fichero salvado el dia y hora siguiente: ") + Q(campos.fechaHora));
   Funcion leida = modelo.FuncionActual();
   if (!AplicaKDF(campos, leida)) {
     Mensaje(QStringLiteral("Error, fichero alterado o no del tipo KDF"));
-    return;
+    return false;
   }
   // Laid out as a change of the variable count, then the file's names and entries.
   udUno->Position(leida.NumVar());
@@ -64,4 +72,5 @@ void TForm1::sbAbrirClick() {
   pBar->setMaximum(8 * (1 << leida.NumVar()));
   modelo.AbreFuncion(leida);
   DisponeRejillas();
+  return true;
 }

@@ -3,13 +3,10 @@
 #include <array>
 #include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <fstream>
 #include <iomanip>
 #include <locale>
 #include <ostream>
 #include <sstream>
-#include <system_error>
 
 namespace {
 
@@ -94,8 +91,6 @@ bool Extrae(std::string_view linea, std::string_view clave, std::size_t maximo, 
   return true;
 }
 
-constexpr std::size_t kMaximoArchivo = 64u << 20;  // no KDF file comes near this
-
 }  // namespace
 
 std::string Cp1252AUtf8(std::string_view bytes) {
@@ -144,34 +139,6 @@ bool EscribeKDF(std::ostream& os, const Funcion& f, std::string_view fechaHora) 
   return static_cast<bool>(os);
 }
 
-bool GuardaArchivoKDF(const std::string& ruta, const Funcion& f, std::string_view fechaHora) {
-  namespace fs = std::filesystem;
-  const fs::path destino(std::u8string(ruta.begin(), ruta.end()));
-  fs::path temporal = destino;
-  temporal += ".tmp~";
-  {
-    std::ofstream os(temporal, std::ios::binary | std::ios::trunc);
-    if (!os || !EscribeKDF(os, f, fechaHora)) {
-      std::error_code ec;
-      fs::remove(temporal, ec);
-      return false;
-    }
-    os.close();
-    if (!os) {
-      std::error_code ec;
-      fs::remove(temporal, ec);
-      return false;
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  return true;
-}
-
 CamposKDF LeeCamposKDF(std::string_view bytes) {
   CamposKDF c;
   std::size_t i = 0;
@@ -189,24 +156,6 @@ CamposKDF LeeCamposKDF(std::string_view bytes) {
     i = (bytes[fin] == '\r' && fin + 1 < bytes.size() && bytes[fin + 1] == '\n') ? fin + 2 : fin + 1;
   }
   return c;
-}
-
-bool LeeArchivoKDF(const std::string& ruta, CamposKDF& campos) {
-  namespace fs = std::filesystem;
-  std::ifstream is(fs::path(std::u8string(ruta.begin(), ruta.end())), std::ios::binary);
-  if (!is) return false;
-  std::string bytes;
-  char buf[65536];
-  while (is.read(buf, sizeof buf) || is.gcount() > 0) {
-    bytes.append(buf, static_cast<std::size_t>(is.gcount()));
-    if (bytes.size() > kMaximoArchivo) {
-      campos = CamposKDF{};  // far too large for a KDF file: no field is taken from it
-      return true;
-    }
-  }
-  if (is.bad()) return false;
-  campos = LeeCamposKDF(bytes);
-  return true;
 }
 
 bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla, std::string_view crc) {

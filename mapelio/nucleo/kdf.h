@@ -2,6 +2,7 @@
 // eight names, the output column, the saving date-time and a checksum.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -22,15 +23,13 @@ struct CamposKDF {
 std::string TextoKDF(const Funcion& f, std::string_view fechaHora);
 // Same bytes to a stream; false when the stream failed.
 bool EscribeKDF(std::ostream& os, const Funcion& f, std::string_view fechaHora);
-// Writes the file through a temporary file in the same folder that then replaces `ruta`
-// (UTF-8 path), so a failed write leaves any old file intact. False on any failure.
-bool GuardaArchivoKDF(const std::string& ruta, const Funcion& f, std::string_view fechaHora);
+
+// No KDF file comes near this size; a larger file is read as one without fields.
+inline constexpr std::size_t kTamanoMaximoKDF = std::size_t{64} << 20;
 
 // Reads the fields from the raw file bytes (Windows-1252; lines end at CR LF, LF or CR;
 // keys anywhere in a line, later lines replace earlier values). Never fails.
 CamposKDF LeeCamposKDF(std::string_view bytes);
-// Reads a whole file; false when it cannot be opened or read.
-bool LeeArchivoKDF(const std::string& ruta, CamposKDF& campos);
 
 // Checks the field texts (UTF-8): variable count 3..8, eight names, table length 2 * 2^n and
 // the checksum.

@@ -7,6 +7,8 @@
 #include <random>
 #include <sstream>
 
+#include "plataforma/archivos.h"
+
 namespace {
 
 std::string Linea(const std::string& s) { return s + "\r\n"; }
@@ -280,9 +282,10 @@ TEST_F(KdfArchivo, SaveReplacesAndReadsBack) {
   Funcion f = FuncionConOtrasCosas();
   for (int m = 0; m < f.Minterms(); ++m)
     if (f.Tabla(m) == ENTRADA_INDEFINIDA) f.Tabla(m, ENTRADA_CERO);
-  ASSERT_TRUE(GuardaArchivoKDF(ruta, f, "ayer"));
-  CamposKDF c;
-  ASSERT_TRUE(LeeArchivoKDF(ruta, c));
+  ASSERT_TRUE(EscribeArchivo(ruta, TextoKDF(f, "ayer")));
+  const ArchivoLeido leido = LeeArchivo(ruta, kTamanoMaximoKDF);
+  ASSERT_EQ(leido.resultado, Lectura::Leido);
+  const CamposKDF c = LeeCamposKDF(leido.bytes);
   EXPECT_EQ(c.fechaHora, "ayer");
   Funcion g;
   ASSERT_TRUE(AplicaKDF(c, g));
@@ -291,10 +294,9 @@ TEST_F(KdfArchivo, SaveReplacesAndReadsBack) {
 }
 
 TEST_F(KdfArchivo, FailuresAreReported) {
-  CamposKDF c;
-  EXPECT_FALSE(LeeArchivoKDF((dir_ / "missing.kdf").string(), c));
-  EXPECT_FALSE(GuardaArchivoKDF((dir_ / "no" / "such" / "folder.kdf").string(), Funcion(), "x"));
-  EXPECT_FALSE(GuardaArchivoKDF(dir_.string(), Funcion(), "x"));  // a folder is in the way
+  EXPECT_EQ(LeeArchivo((dir_ / "missing.kdf").string(), kTamanoMaximoKDF).resultado, Lectura::NoLegible);
+  EXPECT_FALSE(EscribeArchivo((dir_ / "no" / "such" / "folder.kdf").string(), TextoKDF(Funcion(), "x")));
+  EXPECT_FALSE(EscribeArchivo(dir_.string(), TextoKDF(Funcion(), "x")));  // a folder is in the way
   EXPECT_TRUE(std::filesystem::is_directory(dir_));
 }
 

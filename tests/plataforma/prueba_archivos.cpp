@@ -9,12 +9,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <chrono>
-#include <future>
 #include <string>
 
 #include "plataforma/archivos.h"
 #include "plataforma/archivos_prueba.h"
+#include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/tuberia.h"
 
 namespace {
 
@@ -49,19 +49,6 @@ class Archivos : public ::testing::Test {
 
   QTemporaryDir carpeta;
 };
-
-// Runs LeeArchivo on a named pipe that no one writes to. If the read waited
-// for a writer, the test opens the writing end itself so that it can fail
-// instead of hanging.
-ArchivoLeido LeeSinEsperar(const std::string& ruta, bool& esperaba) {
-  auto lectura = std::async(std::launch::async, [&] { return LeeArchivo(ruta, 1000); });
-  esperaba = lectura.wait_for(std::chrono::seconds(5)) != std::future_status::ready;
-  if (esperaba) {
-    const int fd = ::open(ruta.c_str(), O_WRONLY | O_NONBLOCK);
-    if (fd >= 0) ::close(fd);
-  }
-  return lectura.get();
-}
 
 TEST_F(Archivos, LeeUnArchivoEnteroYRespetaElLimite) {
   const std::string ruta = Ruta("c.txt");
@@ -107,14 +94,12 @@ TEST_F(Archivos, LoQueNoEsUnArchivoNoSeLee) {
 }
 
 TEST_F(Archivos, UnaTuberiaSeRechazaSinEsperar) {
-  const std::string tuberia = Ruta("tuberia");
-  ASSERT_EQ(::mkfifo(tuberia.c_str(), 0600), 0);
+  GuardiaDeTuberia guardia(Ruta("tuberia"));
+  ASSERT_TRUE(guardia.Creada());
   ASSERT_TRUE(QFile::link(carpeta.filePath("tuberia"), carpeta.filePath("enlace")));
-  for (const std::string& ruta : {tuberia, Ruta("enlace")}) {
-    bool esperaba = false;
-    EXPECT_EQ(LeeSinEsperar(ruta, esperaba).resultado, Lectura::NoLegible) << ruta;
-    EXPECT_FALSE(esperaba) << ruta;
-  }
+  EXPECT_EQ(LeeArchivo(Ruta("tuberia"), 1000).resultado, Lectura::NoLegible);
+  EXPECT_EQ(LeeArchivo(Ruta("enlace"), 1000).resultado, Lectura::NoLegible);
+  EXPECT_FALSE(guardia.Termina());
 }
 
 TEST_F(Archivos, EscribeYReemplazaSinDejarTemporales) {
@@ -186,14 +171,12 @@ TEST_F(Archivos, UnFalloDeEscrituraDejaElArchivoViejo) {
 TEST_F(Archivos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
   const std::string ruta = Ruta("c.txt");
   Escribe(ruta, "viejo");
-  ASSERT_EQ(::chmod(carpeta.path().toLocal8Bit().constData(), 0555), 0);
-  if (::access(carpeta.path().toLocal8Bit().constData(), W_OK) == 0) {
-    ::chmod(carpeta.path().toLocal8Bit().constData(), 0755);
-    GTEST_SKIP() << "this user writes in read-only folders (root)";
+  {
+    CarpetaDeSoloLectura soloLectura(carpeta.path());
+    ASSERT_TRUE(soloLectura.Vale());
+    EXPECT_FALSE(EscribeArchivo(ruta, "nuevo"));
+    EXPECT_EQ(Contenido(ruta), "viejo");
   }
-  EXPECT_FALSE(EscribeArchivo(ruta, "nuevo"));
-  ::chmod(carpeta.path().toLocal8Bit().constData(), 0755);
-  EXPECT_EQ(Contenido(ruta), "viejo");
   EXPECT_EQ(Nombres(), QStringList{"c.txt"});
 }
 

@@ -1,0 +1,43 @@
+#include "plataforma/ordenes_qt.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <cstdio>
+#include <cstdlib>
+
+void PreparaOrdenes(QCommandLineParser& ordenes, const QString& descripcion, const QString& archivo,
+                    const QString& explicacion) {
+  ordenes.setApplicationDescription(descripcion);
+  ordenes.addOption(QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                                       QStringLiteral("Muestra esta ayuda y termina.")));
+  ordenes.addOption(QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                                       QStringLiteral("Muestra la versión del programa y termina.")));
+  ordenes.addPositionalArgument(archivo, explicacion, QStringLiteral("[%1]").arg(archivo));
+}
+
+std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes) {
+  const QStringList archivos = ordenes.positionalArguments();
+  if (archivos.isEmpty()) return std::nullopt;
+  return QFile::encodeName(archivos.constFirst()).toStdString();
+}
+
+std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCoreApplication& aplicacion) {
+  const auto termina = [&](const QString& error) {
+    std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(error),
+                 qUtf8Printable(ordenes.helpText()));
+    std::exit(1);
+  };
+  if (!ordenes.parse(aplicacion.arguments())) termina(ordenes.errorText());
+  if (ordenes.isSet(QStringLiteral("help"))) {
+    std::fputs(qUtf8Printable(ordenes.helpText()), stdout);
+    std::exit(0);
+  }
+  if (ordenes.isSet(QStringLiteral("version"))) {
+    std::printf("%s %s\n", qUtf8Printable(QCoreApplication::applicationName()),
+                qUtf8Printable(QCoreApplication::applicationVersion()));
+    std::exit(0);
+  }
+  if (ordenes.positionalArguments().size() > 1) termina(QStringLiteral("solo se puede abrir un archivo."));
+  return ArchivoDeOrdenes(ordenes);
+}

@@ -1,0 +1,261 @@
+// Brenvola's circuit files on hostile and unusual paths, through its menu
+// commands with the dialogs hooked, and circuit files named on the command
+// line.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "plataforma/archivos_prueba.h"
+#include "plataforma/ordenes_qt.h"
+#include "tests/brenvola_app/banco.h"
+#include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/tuberia.h"
+
+namespace {
+
+using namespace banco;
+
+constexpr const char* kTitulo = "Brenvola 0.9.7";
+const std::vector<std::string> kNoSeAlmacena = {"El archivo no puede               ser almacenado.",
+                                                "Error en el almacenamiento del circuito."};
+const std::vector<std::string> kNoSeLee = {"Error en la lectura del archivo."};
+
+std::string Contenido(const std::string& ruta) {
+  QFile f(QFile::decodeName(ruta.c_str()));
+  if (!f.open(QIODevice::ReadOnly)) return "<no se abre>";
+  return f.readAll().toStdString();
+}
+
+void Escribe(const std::string& ruta, const std::string& texto) {
+  QFile f(QFile::decodeName(ruta.c_str()));
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(texto.data(), static_cast<qint64>(texto.size()));
+}
+
+mode_t Permisos(const std::string& ruta) {
+  struct stat datos {};
+  EXPECT_EQ(::stat(ruta.c_str(), &datos), 0);
+  return datos.st_mode & 07777;
+}
+
+class ArchivosBrenvola : public BancoTest {
+ protected:
+  void SetUp() override {
+    BancoTest::SetUp();
+    ASSERT_TRUE(carpeta.isValid());
+  }
+  std::string Ruta(const char* nombre) const { return QFile::encodeName(carpeta.filePath(nombre)).toStdString(); }
+
+  // Saves the table under `ruta` with "Almacenar en...".
+  void AlmacenaEn(const std::string& ruta) {
+    dialogos.archivos.push_back(ruta);
+    Orden(kOrdenAlmacenarEn);
+  }
+  // Adds a board, so the table differs from what was saved, and saves it
+  // under its current name with "Almacenar".
+  void ModificaYAlmacena() {
+    Coloca(kOrdenLeds);
+    dialogos.llamadas.clear();
+    Orden(kOrdenAlmacenar);
+  }
+  // A saved circuit of three boards, as a file's text.
+  std::string CircuitoGuardado() {
+    Coloca(kOrdenLeds);
+    AlmacenaEn(Ruta("modelo.txt"));
+    const std::string texto = Contenido(Ruta("modelo.txt"));
+    QFile::remove(carpeta.filePath("modelo.txt"));
+    Orden(kOrdenNuevo);
+    dialogos.llamadas.clear();
+    return texto;
+  }
+
+  QTemporaryDir carpeta;
+};
+
+TEST_F(ArchivosBrenvola, GuardarConservaLosPermisosYGuardaAtravesDelEnlace) {
+  AlmacenaEn(Ruta("c.txt"));
+  ASSERT_EQ(::chmod(Ruta("c.txt").c_str(), 0600), 0);
+  ModificaYAlmacena();
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_EQ(Permisos(Ruta("c.txt")), 0600u);
+  EXPECT_NE(Contenido(Ruta("c.txt")).find("\n3\n"), std::string::npos) << "three boards saved";
+
+  ASSERT_TRUE(QFile::link(carpeta.filePath("c.txt"), carpeta.filePath("enlace.txt")));
+  AlmacenaEn(Ruta("enlace.txt"));
+  ModificaYAlmacena();
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_TRUE(QFileInfo(carpeta.filePath("enlace.txt")).isSymLink());
+  EXPECT_EQ(Permisos(Ruta("c.txt")), 0600u);
+  EXPECT_NE(Contenido(Ruta("c.txt")).find("\n4\n"), std::string::npos) << "four boards saved through the link";
+  EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("enlace.txt"));
+}
+
+TEST_F(ArchivosBrenvola, UnEnlacePlantadoJuntoAlArchivoNoSeSigue) {
+  Escribe(Ruta("victima.txt"), "intacta");
+  for (const char* nombre : {"c.txt.tmp~", "c.txt.tmp", "c.txt.tmp0", "c.txt.tmp123456"})
+    ASSERT_TRUE(QFile::link(carpeta.filePath("victima.txt"), carpeta.filePath(nombre)));
+  AlmacenaEn(Ruta("c.txt"));
+  ModificaYAlmacena();
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_EQ(Contenido(Ruta("victima.txt")), "intacta");
+  EXPECT_EQ(Contenido(Ruta("c.txt")).rfind("Version 0.9.7", 0), 0u);
+}
+
+TEST_F(ArchivosBrenvola, UnFalloAlGuardarSeAvisaYElArchivoAnteriorSigue) {
+  AlmacenaEn(Ruta("c.txt"));
+  const std::string antes = Contenido(Ruta("c.txt"));
+  {
+    FalloDeEscrituraSimulado fallo;
+    ModificaYAlmacena();
+  }
+  EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
+  EXPECT_EQ(dialogos.Mensajes()[0].titulo, "Error de archivos");
+  EXPECT_EQ(Contenido(Ruta("c.txt")), antes);
+  EXPECT_TRUE(bModificado);
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
+}
+
+TEST_F(ArchivosBrenvola, GuardarEnUnEnlaceADevFullNoDiceQueGuardo) {
+  ASSERT_TRUE(QFile::link("/dev/full", carpeta.filePath("lleno.txt")));
+  AlmacenaEn(Ruta("lleno.txt"));
+  EXPECT_EQ(TextosDeMensajes(), (std::vector<std::string>{"El archivo no puede               ser almacenado.",
+                                                          "Error en la grabación del nuevo circuito."}));
+  EXPECT_TRUE(bEsNuevo);
+  EXPECT_EQ(QFileInfo(carpeta.filePath("lleno.txt")).symLinkTarget(), "/dev/full");
+}
+
+TEST_F(ArchivosBrenvola, UnaCarpetaDeSoloLecturaDejaElArchivoAnterior) {
+  AlmacenaEn(Ruta("c.txt"));
+  const std::string antes = Contenido(Ruta("c.txt"));
+  {
+    CarpetaDeSoloLectura soloLectura(carpeta.path());
+    ASSERT_TRUE(soloLectura.Vale());
+    ModificaYAlmacena();
+  }
+  EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
+  EXPECT_EQ(Contenido(Ruta("c.txt")), antes);
+  EXPECT_TRUE(bModificado);
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
+}
+
+TEST_F(ArchivosBrenvola, RecuperarRechazaLoQueNoEsUnArchivoSinEsperar) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta.txt"));
+  GuardiaDeTuberia guardia(Ruta("tuberia.txt"));
+  ASSERT_TRUE(guardia.Creada());
+  Coloca(kOrdenLeds);
+  bModificado = false;
+  for (const std::string& ruta : {Ruta("tuberia.txt"), Ruta("carpeta.txt"), std::string("/dev/zero")}) {
+    dialogos.llamadas.clear();
+    dialogos.archivos.push_back(ruta);
+    Orden(kOrdenRecuperar);
+    EXPECT_EQ(TextosDeMensajes(), kNoSeLee) << ruta;
+    EXPECT_EQ(dialogos.Mensajes()[0].titulo, "Error de archivos");
+  }
+  EXPECT_FALSE(guardia.Termina());
+  EXPECT_EQ(mesa.tablero.size(), 3u);  // the current circuit stays
+  EXPECT_EQ(ventana->windowTitle(), kTitulo);
+}
+
+// --- the command line ---
+
+// The file a command line names, as the program reads it.
+std::optional<std::string> ArchivoDe(const QStringList& argumentos) {
+  QCommandLineParser ordenes;
+  PreparaOrdenes(ordenes, "Banco", "circuito", "Archivo");
+  if (!ordenes.parse(argumentos)) return "<error>";
+  return ArchivoDeOrdenes(ordenes);
+}
+
+TEST_F(ArchivosBrenvola, UnCircuitoDeLaLineaDeOrdenesSeAbreComoConRecuperar) {
+  const std::string texto = CircuitoGuardado();
+  Escribe(Ruta("mi circuito.txt"), texto);
+  const std::optional<std::string> archivo = ArchivoDe({"brenvola", carpeta.filePath("mi circuito.txt")});
+  ASSERT_EQ(archivo, Ruta("mi circuito.txt"));
+  EXPECT_TRUE(ventana->Abre(*archivo));
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_EQ(mesa.tablero.size(), 3u);
+  EXPECT_FALSE(bEsNuevo);
+  EXPECT_FALSE(bModificado);
+  EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("mi circuito.txt"));
+  EXPECT_EQ(ArchivoDe({"brenvola"}), std::nullopt);
+}
+
+TEST_F(ArchivosBrenvola, UnArchivoRechazadoDeLaLineaDeOrdenesDejaElCircuitoNuevo) {
+  Escribe(Ruta("viejo.txt"), "Version 0.9.6\n2\n");
+  GuardiaDeTuberia guardia(Ruta("tuberia"));
+  struct Caso {
+    std::string ruta;
+    std::string titulo;
+    std::string texto;
+  };
+  const Caso casos[] = {
+      {Ruta("viejo.txt"), "Versión de programa", "El programa solo abre archivos de la versión 0.9.7"},
+      {Ruta("no_existe.txt"), "Error de archivos", "Error en la lectura del archivo."},
+      {Ruta("tuberia"), "Error de archivos", "Error en la lectura del archivo."},
+  };
+  for (const Caso& c : casos) {
+    dialogos.llamadas.clear();
+    EXPECT_FALSE(ventana->Abre(c.ruta)) << c.ruta;
+    ASSERT_EQ(dialogos.Mensajes().size(), 1u) << c.ruta;
+    EXPECT_EQ(dialogos.Mensajes()[0].titulo, c.titulo) << c.ruta;
+    EXPECT_EQ(dialogos.Mensajes()[0].texto, c.texto) << c.ruta;
+  }
+  EXPECT_FALSE(guardia.Termina());
+  EXPECT_TRUE(bEsNuevo);
+  EXPECT_EQ(mesa.tablero.size(), 2u);
+  EXPECT_EQ(ventana->windowTitle(), kTitulo);
+}
+
+// The program itself, started with options that end it before any window.
+struct Salida {
+  int estado = -1;
+  QString salida, errores;
+};
+Salida Ejecuta(const QStringList& argumentos) {
+  QProcess programa;
+  programa.start(PROGRAMA, argumentos);
+  Salida s;
+  if (!programa.waitForFinished(30000)) {
+    programa.kill();
+    programa.waitForFinished();
+    return s;
+  }
+  s.estado = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
+  s.salida = QString::fromUtf8(programa.readAllStandardOutput());
+  s.errores = QString::fromUtf8(programa.readAllStandardError());
+  return s;
+}
+
+TEST(LineaDeOrdenesBrenvola, AyudaYVersionEnEspanol) {
+  const Salida version = Ejecuta({"--version"});
+  EXPECT_EQ(version.estado, 0);
+  EXPECT_EQ(version.salida, "Brenvola 0.9.7\n");
+  EXPECT_EQ(Ejecuta({"-v"}).salida, "Brenvola 0.9.7\n");
+
+  for (const char* opcion : {"--help", "-h"}) {
+    const Salida ayuda = Ejecuta({opcion});
+    EXPECT_EQ(ayuda.estado, 0) << opcion;
+    EXPECT_TRUE(ayuda.salida.startsWith("Uso: ")) << ayuda.salida.toStdString();
+    EXPECT_TRUE(ayuda.salida.contains("[circuito]")) << ayuda.salida.toStdString();
+    EXPECT_TRUE(ayuda.salida.contains("Muestra esta ayuda")) << ayuda.salida.toStdString();
+    EXPECT_TRUE(ayuda.salida.contains("Recuperar...")) << ayuda.salida.toStdString();
+  }
+
+  const Salida desconocida = Ejecuta({"--otra"});
+  EXPECT_EQ(desconocida.estado, 1);
+  EXPECT_TRUE(desconocida.errores.contains("otra")) << desconocida.errores.toStdString();
+  EXPECT_TRUE(desconocida.errores.contains("Uso: ")) << desconocida.errores.toStdString();
+  const Salida dos = Ejecuta({"a.txt", "b.txt"});
+  EXPECT_EQ(dos.estado, 1);
+  EXPECT_TRUE(dos.errores.contains("solo se puede abrir un archivo")) << dos.errores.toStdString();
+}
+
+}  // namespace

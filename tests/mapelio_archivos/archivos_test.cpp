@@ -1,0 +1,233 @@
+// Mapelio's KDF files on hostile and unusual paths, through "Salvar" and
+// "Abrir" with the dialogs hooked, and KDF files named on the command line.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+#include "plataforma/archivos_prueba.h"
+#include "plataforma/ordenes_qt.h"
+#include "tests/mapelio_app/forma.h"
+#include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/tuberia.h"
+
+namespace {
+
+// Three variables named x, y, z, ones at 0, 1, 2, 3 and 5.
+const QByteArray kFichero =
+    "[Mapelio - KDF file]\r\nNO alterar\r\nFecha/Hora:1/1/2020 10:00:00\r\nNumVar:3\r\nNomVar:xyzdefgh\r\n"
+    "Tabla:1,1,1,1,0,1,0,0\r\nCRC:33S\r\n";
+
+QByteArray Contenido(const QString& ruta) {
+  QFile f(ruta);
+  if (!f.open(QIODevice::ReadOnly)) return "<no se abre>";
+  return f.readAll();
+}
+
+void Escribe(const QString& ruta, const QByteArray& bytes) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+mode_t Permisos(const QString& ruta) {
+  struct stat datos {};
+  EXPECT_EQ(::stat(QFile::encodeName(ruta).constData(), &datos), 0);
+  return datos.st_mode & 07777;
+}
+
+bool EsUnKDF(const QByteArray& bytes) { return bytes.startsWith("[Mapelio - KDF file]\r\n"); }
+
+class ArchivosMapelio : public FormaMapelio {
+ protected:
+  void SetUp() override {
+    FormaMapelio::SetUp();
+    ASSERT_TRUE(carpeta.isValid());
+  }
+
+  QString Ruta(const char* nombre) const { return carpeta.filePath(QString::fromUtf8(nombre)); }
+  static std::string Local(const QString& ruta) { return QFile::encodeName(ruta).toStdString(); }
+
+  void Salva(const QString& ruta) {
+    dialogos.archivos.push_back(Local(ruta));
+    forma->sbSalvar->click();
+  }
+  void Abre(const QString& ruta) {
+    dialogos.archivos.push_back(Local(ruta));
+    forma->sbAbrir->click();
+  }
+  // The message that a failed save of `ruta` shows.
+  static std::string NoSeGuardo(const QString& ruta) {
+    return "No se ha podido guardar el fichero " + ruta.toStdString() +
+           "; el fichero anterior, si existía, no se ha modificado.";
+  }
+
+  QTemporaryDir carpeta;
+};
+
+TEST_F(ArchivosMapelio, SalvarConservaLosPermisosYGuardaAtravesDelEnlace) {
+  Escribe(Ruta("f.kdf"), "viejo");
+  ASSERT_EQ(::chmod(Local(Ruta("f.kdf")).c_str(), 0600), 0);
+  Salva(Ruta("f.kdf"));
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_TRUE(EsUnKDF(Contenido(Ruta("f.kdf"))));
+  EXPECT_EQ(Permisos(Ruta("f.kdf")), 0600u);
+
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("real"));
+  Escribe(Ruta("real/g.kdf"), "viejo");
+  ASSERT_EQ(::chmod(Local(Ruta("real/g.kdf")).c_str(), 0640), 0);
+  ASSERT_TRUE(QFile::link(Ruta("real/g.kdf"), Ruta("enlace.kdf")));
+  Salva(Ruta("enlace.kdf"));
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_TRUE(QFileInfo(Ruta("enlace.kdf")).isSymLink());
+  EXPECT_TRUE(EsUnKDF(Contenido(Ruta("real/g.kdf"))));
+  EXPECT_EQ(Permisos(Ruta("real/g.kdf")), 0640u);
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"enlace.kdf", "f.kdf"}));
+}
+
+TEST_F(ArchivosMapelio, UnEnlacePlantadoConElNombreTemporalNoSeSigue) {
+  Escribe(Ruta("victima.txt"), "intacta");
+  Escribe(Ruta("f.kdf"), "viejo");
+  for (const char* nombre : {"f.kdf.tmp~", "f.kdf.tmp", "f.kdf~"})
+    ASSERT_TRUE(QFile::link(Ruta("victima.txt"), Ruta(nombre)));
+  Salva(Ruta("f.kdf"));
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_EQ(Contenido(Ruta("victima.txt")), "intacta");
+  EXPECT_TRUE(EsUnKDF(Contenido(Ruta("f.kdf"))));
+  EXPECT_TRUE(QFileInfo(Ruta("f.kdf.tmp~")).isSymLink());
+}
+
+TEST_F(ArchivosMapelio, UnFalloAlSalvarSeAvisaYElFicheroAnteriorSigue) {
+  Escribe(Ruta("f.kdf"), "viejo");
+  ASSERT_TRUE(QFile::link("/dev/full", Ruta("lleno.kdf")));
+  {
+    FalloDeEscrituraSimulado fallo;
+    Salva(Ruta("f.kdf"));
+  }
+  Salva(Ruta("lleno.kdf"));
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{NoSeGuardo(Ruta("f.kdf")), NoSeGuardo(Ruta("lleno.kdf"))}));
+  EXPECT_EQ(Contenido(Ruta("f.kdf")), "viejo");
+  EXPECT_EQ(QFileInfo(Ruta("lleno.kdf")).symLinkTarget(), "/dev/full");
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+            (QStringList{"f.kdf", "lleno.kdf"}));
+}
+
+TEST_F(ArchivosMapelio, UnaCarpetaDeSoloLecturaDejaElFicheroAnterior) {
+  Escribe(Ruta("f.kdf"), "viejo");
+  {
+    CarpetaDeSoloLectura soloLectura(carpeta.path());
+    ASSERT_TRUE(soloLectura.Vale());
+    Salva(Ruta("f.kdf"));
+  }
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{NoSeGuardo(Ruta("f.kdf"))});
+  EXPECT_EQ(Contenido(Ruta("f.kdf")), "viejo");
+}
+
+TEST_F(ArchivosMapelio, AbrirRechazaLoQueNoEsUnFicheroSinEsperar) {
+  ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta.kdf"));
+  GuardiaDeTuberia guardia(Local(Ruta("tuberia.kdf")));
+  ASSERT_TRUE(guardia.Creada());
+  ClickMinterm(15);
+  forma->modelo.DatosCambiados(false);
+  for (const QString& ruta : {Ruta("tuberia.kdf"), Ruta("carpeta.kdf"), QStringLiteral("/dev/zero")}) {
+    dialogos.llamadas.clear();
+    Abre(ruta);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"No se ha podido leer el fichero " + ruta.toStdString()});
+  }
+  EXPECT_FALSE(guardia.Termina());
+  EXPECT_EQ(forma->funcion().NumVar(), 4);
+  EXPECT_EQ(Mapa(15), "1");
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
+}
+
+// --- the command line ---
+
+std::optional<std::string> ArchivoDe(const QStringList& argumentos) {
+  QCommandLineParser ordenes;
+  PreparaOrdenes(ordenes, "Mapelio", "fichero.kdf", "Fichero");
+  if (!ordenes.parse(argumentos)) return "<error>";
+  return ArchivoDeOrdenes(ordenes);
+}
+
+TEST_F(ArchivosMapelio, UnFicheroDeLaLineaDeOrdenesSeAbreComoConAbrir) {
+  Escribe(Ruta("función.kdf"), kFichero);
+  const std::optional<std::string> archivo = ArchivoDe({"mapelio", Ruta("función.kdf")});
+  ASSERT_EQ(archivo, Local(Ruta("función.kdf")));
+  EXPECT_TRUE(forma->AbreKDF(*archivo));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{"Fichero salvado el dia y hora siguiente: 1/1/2020 10:00:00"});
+  EXPECT_EQ(forma->funcion().NumVar(), 3);
+  EXPECT_EQ(forma->lblNumVar->text(), "3");
+  EXPECT_EQ(forma->lblTag1->text(), "x");
+  EXPECT_EQ(Mapa(5), "1");
+  EXPECT_EQ(Mapa(4), "0");
+  EXPECT_EQ(ArchivoDe({"mapelio"}), std::nullopt);
+}
+
+TEST_F(ArchivosMapelio, UnFicheroRechazadoDeLaLineaDeOrdenesDejaLaFuncion) {
+  Escribe(Ruta("alterado.kdf"), QByteArray(kFichero).replace("CRC:33S", "CRC:34S"));
+  GuardiaDeTuberia guardia(Local(Ruta("tuberia.kdf")));
+  forma->modelo.DatosCambiados(false);
+  struct Caso {
+    QString ruta;
+    std::string mensaje;
+  };
+  const Caso casos[] = {
+      {Ruta("alterado.kdf"), "Error, fichero alterado o no del tipo KDF"},
+      {Ruta("no_existe.kdf"), "No se ha podido leer el fichero " + Ruta("no_existe.kdf").toStdString()},
+      {Ruta("tuberia.kdf"), "No se ha podido leer el fichero " + Ruta("tuberia.kdf").toStdString()},
+  };
+  for (const Caso& c : casos) {
+    dialogos.llamadas.clear();
+    EXPECT_FALSE(forma->AbreKDF(Local(c.ruta))) << c.mensaje;
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{c.mensaje});
+  }
+  EXPECT_FALSE(guardia.Termina());
+  EXPECT_EQ(forma->funcion().NumVar(), 4);
+  EXPECT_FALSE(forma->modelo.DatosCambiados());
+}
+
+// The program itself, started with options that end it before any window.
+struct Salida {
+  int estado = -1;
+  QString salida, errores;
+};
+Salida Ejecuta(const QStringList& argumentos) {
+  QProcess programa;
+  programa.start(PROGRAMA, argumentos);
+  Salida s;
+  if (!programa.waitForFinished(30000)) {
+    programa.kill();
+    programa.waitForFinished();
+    return s;
+  }
+  s.estado = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
+  s.salida = QString::fromUtf8(programa.readAllStandardOutput());
+  s.errores = QString::fromUtf8(programa.readAllStandardError());
+  return s;
+}
+
+TEST(LineaDeOrdenesMapelio, AyudaYVersionEnEspanol) {
+  const Salida version = Ejecuta({"--version"});
+  EXPECT_EQ(version.estado, 0);
+  EXPECT_EQ(version.salida, "Mapelio 0.9.7\n");
+
+  const Salida ayuda = Ejecuta({"--help"});
+  EXPECT_EQ(ayuda.estado, 0);
+  EXPECT_TRUE(ayuda.salida.startsWith("Uso: ")) << ayuda.salida.toStdString();
+  EXPECT_TRUE(ayuda.salida.contains("[fichero.kdf]")) << ayuda.salida.toStdString();
+  EXPECT_TRUE(ayuda.salida.contains("Muestra la versión")) << ayuda.salida.toStdString();
+
+  const Salida dos = Ejecuta({"a.kdf", "b.kdf"});
+  EXPECT_EQ(dos.estado, 1);
+  EXPECT_TRUE(dos.errores.contains("solo se puede abrir un archivo")) << dos.errores.toStdString();
+}
+
+}  // namespace
