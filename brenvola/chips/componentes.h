@@ -1,22 +1,8 @@
 #pragma once
-#include <span>
 #include <vector>
 
 #include "brenvola/chips/componente.h"
-
-// One entry of the chip catalogue, the table the chip menu is built from.
-struct EntradaDeCatalogo {
-  int codigo;           // catalogue code, also the menu command identifier
-  const char* ruta[4];  // submenus from the top, nullptr after the last
-  const char* texto;    // menu text
-  const char* modelo;   // name of the model class
-  int pines;            // pin count
-};
-
-// The 88 catalogue entries, in menu order.
-std::span<const EntradaDeCatalogo> Catalogo();
-// The catalogue entry of a code, or nullptr.
-const EntradaDeCatalogo* EntradaDelCatalogo(int codigo);
+#include "brenvola/chips/familias/catalogo.h"
 
 // Every chip placed on the work table, in creation (and drawing) order, with
 // the selection used while dragging and deleting.

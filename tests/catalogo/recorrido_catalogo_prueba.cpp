@@ -40,15 +40,18 @@ TEST_P(Catalogo, ElModeloCorrespondeALaEntrada) {
   EXPECT_LE(m->NumeroDePines() + m->NumeroDeEstados(), 62);
 }
 
-// The model behind the entry is an object of the class the catalogue names.
+// The lookup by code answers the model the entry holds, an object of the class
+// named after its part (Chip7400, Chip7476A for the 7476A...).
 TEST_P(Catalogo, ElModeloEsDeLaClaseNombrada) {
   const EntradaDeCatalogo& e = GetParam();
   const CircuitoElectronico* m = ChipTTL(e.codigo);
   ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m, e.modelo);
   int error = 0;
   char* nombre = abi::__cxa_demangle(typeid(*m).name(), nullptr, nullptr, &error);
   ASSERT_EQ(error, 0);
-  EXPECT_STREQ(nombre, e.modelo);
+  const std::string clase = "Chip" + std::to_string(m->Codigo());
+  EXPECT_TRUE(nombre == clase || nombre == clase + "A") << nombre;
   std::free(nombre);
 }
 

@@ -6,7 +6,6 @@
 
 #include "brenvola/chips/familias/circuito_electronico.h"
 #include "brenvola/chips/familias/decodificadores.h"
-#include "brenvola/chips/familias/familias.h"
 #include "tests/chips_combinacionales/banco_de_chip.h"
 
 namespace {
@@ -36,9 +35,8 @@ class Familia : public ::testing::TestWithParam<Ficha> {};
 
 TEST_P(Familia, ElCodigoDeCatalogoDaElModeloConSusPines) {
   const Ficha& f = GetParam();
-  CircuitoElectronico* m = ModeloDeDecodificadores(f.catalogo);
+  const CircuitoElectronico* m = ChipTTL(f.catalogo);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(ChipTTL(f.catalogo), m);
   EXPECT_EQ(m->Codigo(), f.parte);
   EXPECT_EQ(m->NumeroDePines(), f.pines);
   EXPECT_EQ(m->NumeroDeEstados(), f.estados);
@@ -51,7 +49,7 @@ TEST_P(Familia, ElCodigoDeCatalogoDaElModeloConSusPines) {
 // and a second unpowered evaluation reports nothing.
 TEST_P(Familia, SinAlimentacionTodasLasSalidasAlNivelDelChip) {
   const Ficha& f = GetParam();
-  const CircuitoElectronico& m = *ModeloDeDecodificadores(f.catalogo);
+  const CircuitoElectronico& m = *ChipTTL(f.catalogo);
   const int tierra = static_cast<int>(std::strchr(f.tipos, 'G') - f.tipos);
   const int alimentacion = static_cast<int>(std::strchr(f.tipos, 'V') - f.tipos);
   std::mt19937 azar(f.catalogo);
@@ -79,7 +77,7 @@ TEST_P(Familia, SinAlimentacionTodasLasSalidasAlNivelDelChip) {
 // A model writes only its output pins and its own state bits.
 TEST_P(Familia, SoloEscribeSalidasYBitsDeEstado) {
   const Ficha& f = GetParam();
-  const CircuitoElectronico& m = *ModeloDeDecodificadores(f.catalogo);
+  const CircuitoElectronico& m = *ChipTTL(f.catalogo);
   std::mt19937 azar(f.catalogo + 1);
   for (int intento = 0; intento < 200; ++intento) {
     bool niveles[64], antes[64];
@@ -102,8 +100,10 @@ INSTANTIATE_TEST_SUITE_P(Decodificadores, Familia, ::testing::ValuesIn(kFamilia)
                          [](const auto& info) { return "c" + std::to_string(info.param.parte); });
 
 TEST(Familia, CodigosAjenosNoDanModelo) {
-  for (int codigo : {0, 7000, 7041, 7043, 7048, 7146, 7400, 7442, 74138, 7999, -7138})
-    EXPECT_EQ(ModeloDeDecodificadores(codigo), nullptr) << codigo;
+  for (int codigo : {0, 7000, 7041, 7043, 7048, 7146, 7400, 7442, 74138, 7999, -7138}) {
+    const CircuitoElectronico* m = ChipTTL(codigo);
+    for (const Ficha& f : kFamilia) EXPECT_NE(m, ChipTTL(f.catalogo)) << codigo;
+  }
 }
 
 }  // namespace

@@ -7,11 +7,20 @@
 #include "brenvola/chips/familias/biestables.h"
 #include "brenvola/chips/familias/contadores_asincronos.h"
 #include "brenvola/chips/familias/contadores_sincronos.h"
-#include "brenvola/chips/familias/familias.h"
 
 namespace {
 
-using Busqueda = CircuitoElectronico* (*)(int);
+// Whether a model belongs to one family.
+using Busqueda = bool (*)(const CircuitoElectronico*);
+
+bool EsBiestable(const CircuitoElectronico* m) { return dynamic_cast<const ChipDeBiestables*>(m) != nullptr; }
+bool EsContadorAsincrono(const CircuitoElectronico* m) { return dynamic_cast<const ChipDeContadores*>(m) != nullptr; }
+bool EsContadorSincrono(const CircuitoElectronico* m) {
+  return dynamic_cast<const ContadorConBorrado*>(m) != nullptr ||
+         dynamic_cast<const ContadorReversible*>(m) != nullptr ||
+         dynamic_cast<const ContadorDeUnReloj*>(m) != nullptr ||
+         dynamic_cast<const ContadorDeDosRelojes*>(m) != nullptr;
+}
 
 struct Ficha {
   Busqueda familia;
@@ -24,43 +33,43 @@ struct Ficha {
 };
 
 const Ficha kFichas[] = {
-    {ModeloDeBiestables, 7073, &ci7473, 7473, 14, 0, " EEEVEEESSEGSSE"},
-    {ModeloDeBiestables, 7074, &ci7474, 7474, 14, 2, " EEEESSGSSEEEEV"},
-    {ModeloDeBiestables, 7076, &ci7476, 7476, 16, 2, " EEEEVEEEESSEGSSE"},
-    {ModeloDeBiestables, 7107, &ci74107, 74107, 14, 2, " ESSESSGEEEEEEV"},
-    {ModeloDeBiestables, 7109, &ci74109, 74109, 16, 2, " EEEEESSGSSEEEEEV"},
-    {ModeloDeBiestables, 7112, &ci74112, 74112, 16, 2, " EEEESSSGSEEEEEEV"},
-    {ModeloDeBiestables, 7113, &ci74113, 74113, 14, 2, " EEEESSGSSEEEEV"},
-    {ModeloDeBiestables, 7114, &ci74114, 74114, 14, 1, " EEEESSGSSEEEEV"},
-    {ModeloDeContadoresAsincronos, 7090, &ci7490, 7490, 14, 2, " EEENVEESSGSSNE"},
-    {ModeloDeContadoresAsincronos, 7092, &ci7492, 7492, 14, 2, " ENNNVEESSGSSNE"},
-    {ModeloDeContadoresAsincronos, 7093, &ci7493, 7493, 14, 2, " EEENVNNSSGSSNE"},
-    {ModeloDeContadoresAsincronos, 7196, &ci74196, 74196, 14, 2, " ESEESEGESEESEV"},
-    {ModeloDeContadoresAsincronos, 7197, &ci74197, 74197, 14, 2, " ESEESEGESEESEV"},
-    {ModeloDeContadoresAsincronos, 7290, &ci74290, 74290, 14, 2, " ENESSNGSSEEEEV"},
-    {ModeloDeContadoresAsincronos, 7293, &ci74293, 74293, 14, 2, " NNNSSNGSSEEEEV"},
-    {ModeloDeContadoresAsincronos, 7390, &ci74390, 74390, 16, 4, " EESESSSGSSSESEEV"},
-    {ModeloDeContadoresAsincronos, 7393, &ci74393, 74393, 14, 2, " EESSSSGSSSSEEV"},
-    {ModeloDeContadoresAsincronos, 7490, &ci74490, 74490, 16, 2, " EESESSSGSSSESEEV"},
-    {ModeloDeContadoresSincronos, 7160, &ci74160, 74160, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7161, &ci74161, 74161, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7162, &ci74162, 74162, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7163, &ci74163, 74163, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7168, &ci74168, 74168, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7169, &ci74169, 74169, 16, 1, " EEEEEEEGEESSSSSV"},
-    {ModeloDeContadoresSincronos, 7190, &ci74190, 74190, 16, 1, " ESSEESSGEEESSEEV"},
-    {ModeloDeContadoresSincronos, 7191, &ci74191, 74191, 16, 1, " ESSEESSEEEESSEEE"},
-    {ModeloDeContadoresSincronos, 7192, &ci74192, 74192, 16, 2, " ESSEESSGEEESSEEV"},
-    {ModeloDeContadoresSincronos, 7193, &ci74193, 74193, 16, 2, " ESSEESSGEEESSEEV"},
-    {ModeloDeContadoresSincronos, 7669, &ci74669, 74669, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsBiestable, 7073, &ci7473, 7473, 14, 0, " EEEVEEESSEGSSE"},
+    {EsBiestable, 7074, &ci7474, 7474, 14, 2, " EEEESSGSSEEEEV"},
+    {EsBiestable, 7076, &ci7476, 7476, 16, 2, " EEEEVEEEESSEGSSE"},
+    {EsBiestable, 7107, &ci74107, 74107, 14, 2, " ESSESSGEEEEEEV"},
+    {EsBiestable, 7109, &ci74109, 74109, 16, 2, " EEEEESSGSSEEEEEV"},
+    {EsBiestable, 7112, &ci74112, 74112, 16, 2, " EEEESSSGSEEEEEEV"},
+    {EsBiestable, 7113, &ci74113, 74113, 14, 2, " EEEESSGSSEEEEV"},
+    {EsBiestable, 7114, &ci74114, 74114, 14, 1, " EEEESSGSSEEEEV"},
+    {EsContadorAsincrono, 7090, &ci7490, 7490, 14, 2, " EEENVEESSGSSNE"},
+    {EsContadorAsincrono, 7092, &ci7492, 7492, 14, 2, " ENNNVEESSGSSNE"},
+    {EsContadorAsincrono, 7093, &ci7493, 7493, 14, 2, " EEENVNNSSGSSNE"},
+    {EsContadorAsincrono, 7196, &ci74196, 74196, 14, 2, " ESEESEGESEESEV"},
+    {EsContadorAsincrono, 7197, &ci74197, 74197, 14, 2, " ESEESEGESEESEV"},
+    {EsContadorAsincrono, 7290, &ci74290, 74290, 14, 2, " ENESSNGSSEEEEV"},
+    {EsContadorAsincrono, 7293, &ci74293, 74293, 14, 2, " NNNSSNGSSEEEEV"},
+    {EsContadorAsincrono, 7390, &ci74390, 74390, 16, 4, " EESESSSGSSSESEEV"},
+    {EsContadorAsincrono, 7393, &ci74393, 74393, 14, 2, " EESSSSGSSSSEEV"},
+    {EsContadorAsincrono, 7490, &ci74490, 74490, 16, 2, " EESESSSGSSSESEEV"},
+    {EsContadorSincrono, 7160, &ci74160, 74160, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7161, &ci74161, 74161, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7162, &ci74162, 74162, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7163, &ci74163, 74163, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7168, &ci74168, 74168, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7169, &ci74169, 74169, 16, 1, " EEEEEEEGEESSSSSV"},
+    {EsContadorSincrono, 7190, &ci74190, 74190, 16, 1, " ESSEESSGEEESSEEV"},
+    {EsContadorSincrono, 7191, &ci74191, 74191, 16, 1, " ESSEESSEEEESSEEE"},
+    {EsContadorSincrono, 7192, &ci74192, 74192, 16, 2, " ESSEESSGEEESSEEV"},
+    {EsContadorSincrono, 7193, &ci74193, 74193, 16, 2, " ESSEESSGEEESSEEV"},
+    {EsContadorSincrono, 7669, &ci74669, 74669, 16, 1, " EEEEEEEGEESSSSSV"},
 };
 
 TEST(CatalogoSecuencial, CadaCodigoDaSuModeloConSusDatos) {
   for (const Ficha& f : kFichas) {
     SCOPED_TRACE(f.catalogo);
-    const CircuitoElectronico* m = f.familia(f.catalogo);
+    const CircuitoElectronico* m = ChipTTL(f.catalogo);
     ASSERT_EQ(m, f.instancia);
-    EXPECT_EQ(ChipTTL(f.catalogo), f.instancia);
+    EXPECT_TRUE(f.familia(m));
     EXPECT_EQ(m->Codigo(), f.numeroDePieza);
     EXPECT_EQ(m->NumeroDePines(), f.pines);
     EXPECT_EQ(m->NumeroDeEstados(), f.estados);
@@ -69,14 +78,14 @@ TEST(CatalogoSecuencial, CadaCodigoDaSuModeloConSusDatos) {
 }
 
 TEST(CatalogoSecuencial, NingunaFamiliaRespondeCodigosAjenos) {
-  const Busqueda familias[] = {ModeloDeBiestables, ModeloDeContadoresAsincronos, ModeloDeContadoresSincronos};
+  const Busqueda familias[] = {EsBiestable, EsContadorAsincrono, EsContadorSincrono};
   // Part numbers are not catalogue codes, and no family answers for another's codes.
   for (int codigo : {0, 7000, 7001, 7075, 7400, 7473, 7476, 74160, 7165, 7194})
-    for (Busqueda familia : familias) EXPECT_EQ(familia(codigo), nullptr) << codigo;
+    for (Busqueda familia : familias) EXPECT_FALSE(familia(ChipTTL(codigo))) << codigo;
   for (const Ficha& f : kFichas)
     for (Busqueda familia : familias)
       if (familia != f.familia) {
-        EXPECT_EQ(familia(f.catalogo), nullptr) << f.catalogo;
+        EXPECT_FALSE(familia(ChipTTL(f.catalogo))) << f.catalogo;
       }
 }
 

@@ -1,9 +1,12 @@
 #include "brenvola/chips/componentes.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
+#include <typeinfo>
 
 #include "brenvola/chips/familias/circuito_electronico.h"
 #include "brenvola/circuit/mesa.h"
@@ -65,7 +68,13 @@ TEST(Catalogo, TextosYRutasDelMenu) {
     ASSERT_NE(e, nullptr) << k.codigo;
     EXPECT_EQ(Ruta(*e), k.ruta);
     EXPECT_STREQ(e->texto, k.texto);
-    EXPECT_STREQ(e->modelo, k.modelo);
+    ASSERT_NE(e->modelo, nullptr);
+    EXPECT_EQ(e->modelo, ChipTTL(k.codigo));
+    int error = 0;
+    char* clase = abi::__cxa_demangle(typeid(*e->modelo).name(), nullptr, nullptr, &error);
+    ASSERT_EQ(error, 0);
+    EXPECT_STREQ(clase, k.modelo);
+    std::free(clase);
   }
 }
 

@@ -2,6 +2,7 @@
 // counts and of the pin-type string, and the do-nothing virtual operations.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "brenvola/chips/familias/circuito_electronico.h"
@@ -50,5 +51,75 @@ TEST(ModeloBase, LasOperacionesBaseNoTocanNada) {
   m.EstadoInicial(n);
   for (int i = 0; i < 64; ++i) EXPECT_EQ(n[i], (i % 3) == 0) << "entry " << i;
 }
+
+}  // namespace
+
+namespace {
+
+// A small chip written only through the hooks: pin 1 is an input, pins 2 and 3
+// outputs, 4 ground, 5 supply; state bit 1 (entry 6) keeps the input's previous
+// level and state bit 2 (entry 7) counts nothing but is written while powered.
+class ChipDePrueba : public CircuitoElectronico {
+ public:
+  ChipDePrueba() : CircuitoElectronico(7400, 5, 2, " ESSGV", 4, 5) {}
+
+ private:
+  void ConAlimentacion(bool* n) const override {
+    n[2] = n[1];
+    n[3] = n[1] && !n[6];  // high on the evaluation that sees a rising input
+    n[7] = !n[7];
+  }
+  void RecuerdaEntradas(bool* n) const override { n[6] = n[1]; }
+};
+
+struct CasoDeEvaluacion {
+  const char* que;
+  bool tierra, alimentacion, entrada, salida2, salida3, anterior, estado2;
+  bool cambio;
+  bool salida2Despues, salida3Despues, estado2Despues;
+};
+
+class EvaluacionBase : public testing::TestWithParam<CasoDeEvaluacion> {};
+
+TEST_P(EvaluacionBase, AlimentacionGanchosYAvisoDeCambio) {
+  const CasoDeEvaluacion& c = GetParam();
+  const ChipDePrueba m;
+  bool n[64] = {};
+  n[1] = c.entrada;
+  n[2] = c.salida2;
+  n[3] = c.salida3;
+  n[4] = c.tierra;
+  n[5] = c.alimentacion;
+  n[6] = c.anterior;
+  n[7] = c.estado2;
+  EXPECT_EQ(m.Funcion(n), c.cambio) << c.que;
+  EXPECT_EQ(n[2], c.salida2Despues) << c.que;
+  EXPECT_EQ(n[3], c.salida3Despues) << c.que;
+  EXPECT_EQ(n[7], c.estado2Despues) << c.que;
+  EXPECT_EQ(n[6], c.entrada) << c.que << ": the input is recorded powered or not";
+  EXPECT_EQ(n[1], c.entrada);
+  EXPECT_EQ(n[4], c.tierra);
+  EXPECT_EQ(n[5], c.alimentacion);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EvaluacionBase,
+    testing::Values(
+        //                   gnd    vcc    in     s2     s3     prev   st2    cambio s2'    s3'    st2'
+        CasoDeEvaluacion{"rising input", false, true, true, false, false, false, false, true, true, true, true},
+        CasoDeEvaluacion{"steady input", false, true, true, true, false, true, true, false, true, false, false},
+        // Only output pins count as a change: the state bit moved, no output did.
+        CasoDeEvaluacion{"state only", false, true, false, false, false, false, false, false, false, false, true},
+        // Unpowered by a floating ground or a low supply: outputs low, state kept.
+        CasoDeEvaluacion{"ground high", true, true, true, true, true, false, true, true, false, false, true},
+        CasoDeEvaluacion{"supply low", false, false, true, true, false, true, false, true, false, false, false},
+        CasoDeEvaluacion{"unpowered, already low", true, false, false, false, false, true, true, false, false, false,
+                         true}),
+    [](const testing::TestParamInfo<CasoDeEvaluacion>& info) {
+      std::string nombre;
+      for (const char* p = info.param.que; *p != '\0'; ++p)
+        if (std::isalnum(static_cast<unsigned char>(*p))) nombre += *p;
+      return nombre;
+    });
 
 }  // namespace

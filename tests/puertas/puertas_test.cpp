@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "brenvola/chips/familias/circuito_electronico.h"
-#include "brenvola/chips/familias/familias.h"
+#include "brenvola/chips/familias/puertas.h"
 
 namespace {
 
@@ -141,14 +141,14 @@ std::vector<int> PinesLibres(const CircuitoElectronico& m) {
 
 class Puertas : public testing::TestWithParam<Caso> {
  protected:
-  const CircuitoElectronico& Modelo() const { return *ModeloDePuertas(GetParam().catalogo); }
+  const CircuitoElectronico& Modelo() const { return *ChipTTL(GetParam().catalogo); }
 };
 
 TEST_P(Puertas, IdentidadYRolesDePines) {
   const Caso& c = GetParam();
-  CircuitoElectronico* m = ModeloDePuertas(c.catalogo);
+  const CircuitoElectronico* m = ChipTTL(c.catalogo);
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(ChipTTL(c.catalogo), m);
+  EXPECT_NE(dynamic_cast<const ChipDePuertas*>(m), nullptr);
   EXPECT_EQ(m->Codigo(), c.parte);
   EXPECT_EQ(m->NumeroDePines(), c.pines);
   EXPECT_EQ(m->NumeroDeEstados(), 0);
@@ -241,12 +241,12 @@ INSTANTIATE_TEST_SUITE_P(Familia, Puertas, testing::ValuesIn(Casos()), Nombre);
 
 TEST(PuertasCatalogo, CodigosAjenosNoTienenModelo) {
   for (int codigo : {0, 7001, 7003, 7400, 7074, 7090, 74133, -7000})
-    EXPECT_EQ(ModeloDePuertas(codigo), nullptr) << codigo;
+    EXPECT_EQ(dynamic_cast<const ChipDePuertas*>(ChipTTL(codigo)), nullptr) << codigo;
 }
 
 TEST(PuertasCatalogo, UnModeloSinEstadoSirveAVariosChips) {
   // Two chips evaluated alternately on one shared model keep their own results.
-  const CircuitoElectronico& m = *ModeloDePuertas(7000);
+  const CircuitoElectronico& m = *ChipTTL(7000);
   Niveles a = {}, b = {};
   a[14] = b[14] = true;
   a[1] = a[2] = true;  // chip a: gate 1 inputs high -> pin 3 low
@@ -270,7 +270,7 @@ class PuertasPuntuales : public testing::TestWithParam<CasoPuntual> {};
 
 TEST_P(PuertasPuntuales, Salida) {
   const CasoPuntual& c = GetParam();
-  const CircuitoElectronico& m = *ModeloDePuertas(c.catalogo);
+  const CircuitoElectronico& m = *ChipTTL(c.catalogo);
   Niveles n = {};
   for (int p : c.altos) n[p] = true;
   n[m.NumeroDePines()] = true;

@@ -2,9 +2,6 @@
 // and register file 74170.
 #include "brenvola/chips/familias/aritmeticos.h"
 
-#include "brenvola/chips/familias/familias.h"
-#include "brenvola/chips/familias/salidas_previas.h"
-
 namespace {
 
 // The value of four pins, the first one least significant.
@@ -83,16 +80,12 @@ constexpr int kBitsPorPalabra = 4;
 // --- adders --------------------------------------------------------------------
 
 Sumador4::Sumador4(long numeroDeParte, const char* tipos, const PinesDeSumador& pines)
-    : CircuitoElectronico(numeroDeParte, 16, 0, tipos), pines_(pines) {}
+    : CircuitoElectronico(numeroDeParte, 16, 0, tipos, pines.tierra, pines.alimentacion), pines_(pines) {}
 
-bool Sumador4::Funcion(bool* n) const {
-  const SalidasPrevias previas(tiposDePines, n);
-  int suma = 0;
-  if (Alimentado(n, pines_.tierra, pines_.alimentacion))
-    suma = Lee4(n, pines_.a) + Lee4(n, pines_.b) + (n[pines_.acarreoEntrada] ? 1 : 0);
+void Sumador4::ConAlimentacion(bool* n) const {
+  const int suma = Lee4(n, pines_.a) + Lee4(n, pines_.b) + (n[pines_.acarreoEntrada] ? 1 : 0);
   Escribe4(n, pines_.suma, suma);
   n[pines_.acarreoSalida] = suma >= 16;
-  return previas.HayCambio();
 }
 
 Chip7483A::Chip7483A() : Sumador4(7483, " ESEEESEESEEEESSE", kPines7483A) {}
@@ -100,54 +93,44 @@ Chip74283::Chip74283() : Sumador4(74283, " SEESEEEGSSEESEEV", kPines74283) {}
 
 // --- comparator -------------------------------------------------------------------
 
-Chip7485::Chip7485() : CircuitoElectronico(7485, 16, 0, " EEEESSSGEEEEEEEV") {}
+Chip7485::Chip7485() : CircuitoElectronico(7485, 16, 0, " EEEESSSGEEEEEEEV", c7485::kTierra, c7485::kAlimentacion) {}
 
-bool Chip7485::Funcion(bool* n) const {
+void Chip7485::ConAlimentacion(bool* n) const {
   using namespace c7485;
-  const SalidasPrevias previas(tiposDePines, n);
   bool mayor = false;
   bool igual = false;
   bool menor = false;
-  if (Alimentado(n, kTierra, kAlimentacion)) {
-    const int a = Lee4(n, kA);
-    const int b = Lee4(n, kB);
-    if (a > b) {
-      mayor = true;
-    } else if (a < b) {
-      menor = true;
-    } else {
-      // Equal words: the cascade inputs decide.
-      mayor = n[kMayorEntrada];
-      igual = n[kIgualEntrada];
-      menor = n[kMenorEntrada];
-      if (igual) {
-        mayor = false;
-        menor = false;
-      } else if (mayor == menor) {
-        mayor = !mayor;
-        menor = !menor;
-      }
+  const int a = Lee4(n, kA);
+  const int b = Lee4(n, kB);
+  if (a > b) {
+    mayor = true;
+  } else if (a < b) {
+    menor = true;
+  } else {
+    // Equal words: the cascade inputs decide.
+    mayor = n[kMayorEntrada];
+    igual = n[kIgualEntrada];
+    menor = n[kMenorEntrada];
+    if (igual) {
+      mayor = false;
+      menor = false;
+    } else if (mayor == menor) {
+      mayor = !mayor;
+      menor = !menor;
     }
   }
   n[kMayorSalida] = mayor;
   n[kIgualSalida] = igual;
   n[kMenorSalida] = menor;
-  return previas.HayCambio();
 }
 
 // --- arithmetic logic unit -------------------------------------------------------
 
-Chip74181::Chip74181() : CircuitoElectronico(74181, 24, 0, " EEEEEEEESSSGSSSSSEEEEEEV") {}
+Chip74181::Chip74181()
+    : CircuitoElectronico(74181, 24, 0, " EEEEEEEESSSGSSSSSEEEEEEV", u74181::kTierra, u74181::kAlimentacion) {}
 
-bool Chip74181::Funcion(bool* n) const {
+void Chip74181::ConAlimentacion(bool* n) const {
   using namespace u74181;
-  const SalidasPrevias previas(tiposDePines, n);
-  if (!Alimentado(n, kTierra, kAlimentacion)) {
-    for (int pin : kF) n[pin] = false;
-    n[kIgual] = n[kP] = n[kCn4] = n[kG] = false;
-    return previas.HayCambio();
-  }
-
   const bool s0 = n[kS0], s1 = n[kS1], s2 = n[kS2], s3 = n[kS3];
   const bool cn = n[kCn];
   const bool nm = !n[kM];  // carries take part only in arithmetic mode
@@ -174,38 +157,28 @@ bool Chip74181::Funcion(bool* n) const {
   n[kP] = !todasG;
   n[kG] = !y;
   n[kCn4] = y || (cn && todasG);
-  return previas.HayCambio();
 }
 
 // --- parity generator ----------------------------------------------------------------
 
-Chip74280::Chip74280() : CircuitoElectronico(74280, 14, 0, " EENESSGEEEEEEV") {}
+Chip74280::Chip74280() : CircuitoElectronico(74280, 14, 0, " EENESSGEEEEEEV", p74280::kTierra, p74280::kAlimentacion) {}
 
-bool Chip74280::Funcion(bool* n) const {
+void Chip74280::ConAlimentacion(bool* n) const {
   using namespace p74280;
-  const SalidasPrevias previas(tiposDePines, n);
-  if (Alimentado(n, kTierra, kAlimentacion)) {
-    bool impar = false;
-    for (int pin : kDatos) impar = impar != n[pin];
-    n[kPar] = !impar;
-    n[kImpar] = impar;
-  } else {
-    n[kPar] = false;
-    n[kImpar] = false;
-  }
-  return previas.HayCambio();
+  bool impar = false;
+  for (int pin : kDatos) impar = impar != n[pin];
+  n[kPar] = !impar;
+  n[kImpar] = impar;
 }
 
 // --- register file --------------------------------------------------------------------
 
 Chip74170::Chip74170()
-    : CircuitoElectronico(74170, 16, m74170::kPalabras * m74170::kBitsPorPalabra, " EEEEESSGSSEEEEEV") {}
+    : CircuitoElectronico(74170, 16, m74170::kPalabras * m74170::kBitsPorPalabra, " EEEEESSGSSEEEEEV", m74170::kTierra,
+                          m74170::kAlimentacion) {}
 
-bool Chip74170::Funcion(bool* n) const {
+void Chip74170::ConAlimentacion(bool* n) const {
   using namespace m74170;
-  const SalidasPrevias previas(tiposDePines, n);
-  // Unpowered, memory and outputs keep their levels.
-  if (!Alimentado(n, kTierra, kAlimentacion)) return previas.HayCambio();
 
   bool* memoria = n + numeroDePines + 1;  // word w at memoria[4w .. 4w + 3]
   if (!n[kEscrituraNegada]) {
@@ -216,28 +189,18 @@ bool Chip74170::Funcion(bool* n) const {
     const int r = (n[kLecturaA] ? 1 : 0) + (n[kLecturaB] ? 2 : 0);
     for (int k = 0; k < kBitsPorPalabra; ++k) n[kSalidas[k]] = memoria[kBitsPorPalabra * r + k];
   }
-  return previas.HayCambio();
 }
+
+// Unpowered, memory and outputs keep their levels.
+void Chip74170::SinAlimentacion(bool*) const {}
 
 void Chip74170::EstadoInicial(bool* n) const {
   for (int k = 1; k <= numeroDeEstados; ++k) n[numeroDePines + k] = false;
 }
 
-Chip7483A ci7483;
-Chip7485 ci7485;
-Chip74170 ci74170;
-Chip74181 ci74181;
-Chip74280 ci74280;
-Chip74283 ci74283;
-
-CircuitoElectronico* ModeloDeAritmeticos(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7083: return &ci7483;
-    case 7085: return &ci7485;
-    case 7170: return &ci74170;
-    case 7181: return &ci74181;
-    case 7280: return &ci74280;
-    case 7283: return &ci74283;
-    default: return nullptr;
-  }
-}
+const Chip7483A ci7483;
+const Chip7485 ci7485;
+const Chip74170 ci74170;
+const Chip74181 ci74181;
+const Chip74280 ci74280;
+const Chip74283 ci74283;

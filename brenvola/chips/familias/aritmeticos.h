@@ -20,13 +20,12 @@ struct PinesDeSumador {
 
 // A + B + C0 on four sum pins and a carry out; all outputs low while unpowered.
 class Sumador4 : public CircuitoElectronico {
- public:
-  bool Funcion(bool* niveles) const override;
-
  protected:
   Sumador4(long numeroDeParte, const char* tipos, const PinesDeSumador& pines);
 
  private:
+  void ConAlimentacion(bool* niveles) const override;
+
   const PinesDeSumador& pines_;
 };
 
@@ -45,21 +44,27 @@ class Chip74283 : public Sumador4 {
 class Chip7485 : public CircuitoElectronico {
  public:
   Chip7485();
-  bool Funcion(bool* niveles) const override;
+
+ private:
+  void ConAlimentacion(bool* niveles) const override;
 };
 
 // 4-bit arithmetic logic unit: sixteen logic and sixteen arithmetic functions.
 class Chip74181 : public CircuitoElectronico {
  public:
   Chip74181();
-  bool Funcion(bool* niveles) const override;
+
+ private:
+  void ConAlimentacion(bool* niveles) const override;
 };
 
 // 9-bit odd/even parity generator.
 class Chip74280 : public CircuitoElectronico {
  public:
   Chip74280();
-  bool Funcion(bool* niveles) const override;
+
+ private:
+  void ConAlimentacion(bool* niveles) const override;
 };
 
 // 4 words of 4 bits with separate write and read addresses; the memory lives in
@@ -67,13 +72,16 @@ class Chip74280 : public CircuitoElectronico {
 class Chip74170 : public CircuitoElectronico {
  public:
   Chip74170();
-  bool Funcion(bool* niveles) const override;
   void EstadoInicial(bool* niveles) const override;
+
+ private:
+  void ConAlimentacion(bool* niveles) const override;
+  void SinAlimentacion(bool* niveles) const override;
 };
 
-extern Chip7483A ci7483;
-extern Chip7485 ci7485;
-extern Chip74170 ci74170;
-extern Chip74181 ci74181;
-extern Chip74280 ci74280;
-extern Chip74283 ci74283;
+extern const Chip7483A ci7483;
+extern const Chip7485 ci7485;
+extern const Chip74170 ci74170;
+extern const Chip74181 ci74181;
+extern const Chip74280 ci74280;
+extern const Chip74283 ci74283;

@@ -1,37 +1,39 @@
 #include "brenvola/chips/familias/biestables.h"
 
-#include "brenvola/chips/familias/familias.h"
-
-namespace {
-
-constexpr int SIN_PIN = 0;  // the flip-flop has no such input
-
-// Pins of one flip-flop, and the array entry that keeps the previous level of
-// its clock.
-struct PinesDeBiestable {
-  int reloj, j, k, preset, clear, q, qNegada;
-  int relojAnterior;
-};
-
-enum class Entradas { JK, JKNegada, D };
-
-enum class SalidaNegada {
-  // Q and /Q are written only by an asynchronous input or a clock edge.
-  SoloAlActuar,
-  // /Q is written as NOT Q at every powered evaluation (high while /PRE and
-  // /CLR are both low).
-  Complemento,
-};
-
+// Two flip-flops of one package and the way the package works.
 struct DescripcionDeBiestables {
+  static constexpr int SIN_PIN = 0;  // the flip-flop has no such input
+
+  // Pins of one flip-flop, and the array entry that keeps the previous level
+  // of its clock.
+  struct Pines {
+    int reloj, j, k, preset, clear, q, qNegada;
+    int relojAnterior;
+  };
+
+  enum class Entradas { JK, JKNegada, D };
+
+  enum class SalidaNegada {
+    // Q and /Q are written only by an asynchronous input or a clock edge.
+    SoloAlActuar,
+    // /Q is written as NOT Q at every powered evaluation (high while /PRE and
+    // /CLR are both low).
+    Complemento,
+  };
+
   int tierra, alimentacion;
   Entradas entradas;
   bool flancoDeSubida;
   SalidaNegada salidaNegada;
-  PinesDeBiestable biestable[2];
+  Pines biestable[2];
 };
 
-constexpr int kBiestables = 2;
+namespace {
+
+using PinesDeBiestable = DescripcionDeBiestables::Pines;
+using Entradas = DescripcionDeBiestables::Entradas;
+using SalidaNegada = DescripcionDeBiestables::SalidaNegada;
+constexpr int SIN_PIN = DescripcionDeBiestables::SIN_PIN;
 
 bool Nivel(const bool* niveles, int pin, bool siNoExiste) { return pin == SIN_PIN ? siNoExiste : niveles[pin]; }
 
@@ -48,57 +50,6 @@ bool SiguienteQ(Entradas entradas, bool q, const bool* niveles, const PinesDeBie
       return (!q && j) || (q && !k);
     }
   }
-}
-
-bool Evalua(const DescripcionDeBiestables& d, bool* niveles) {
-  bool antes[kBiestables][2];
-  bool flanco[kBiestables];
-  for (int i = 0; i < kBiestables; ++i) {
-    const PinesDeBiestable& p = d.biestable[i];
-    antes[i][0] = niveles[p.q];
-    antes[i][1] = niveles[p.qNegada];
-    const bool anterior = niveles[p.relojAnterior], ahora = niveles[p.reloj];
-    flanco[i] = d.flancoDeSubida ? (!anterior && ahora) : (anterior && !ahora);
-  }
-
-  const bool alimentado = !niveles[d.tierra] && niveles[d.alimentacion];
-  for (int i = 0; i < kBiestables; ++i) {
-    const PinesDeBiestable& p = d.biestable[i];
-    if (!alimentado) {
-      niveles[p.q] = false;
-      niveles[p.qNegada] = false;
-      continue;
-    }
-    const bool preset = Nivel(niveles, p.preset, true);
-    const bool clear = Nivel(niveles, p.clear, true);
-    if (d.salidaNegada == SalidaNegada::Complemento) {
-      bool q = niveles[p.q];
-      if (!preset)
-        q = true;
-      else if (!clear)
-        q = false;
-      else if (flanco[i])
-        q = SiguienteQ(d.entradas, q, niveles, p);
-      niveles[p.q] = q;
-      niveles[p.qNegada] = (!preset && !clear) ? true : !q;
-    } else if (!preset || !clear) {
-      niveles[p.q] = !preset;
-      niveles[p.qNegada] = !clear;
-    } else if (flanco[i]) {
-      const bool q = SiguienteQ(d.entradas, niveles[p.q], niveles, p);
-      niveles[p.q] = q;
-      niveles[p.qNegada] = !q;
-    }
-  }
-
-  // The previous clock levels follow the clocks, powered or not. Both flip-flops
-  // may share one clock, so this comes after every flip-flop has seen its edge.
-  for (int i = 0; i < kBiestables; ++i) niveles[d.biestable[i].relojAnterior] = niveles[d.biestable[i].reloj];
-
-  bool cambio = false;
-  for (int i = 0; i < kBiestables; ++i)
-    cambio = cambio || antes[i][0] != niveles[d.biestable[i].q] || antes[i][1] != niveles[d.biestable[i].qNegada];
-  return cambio;
 }
 
 // In every description the D input of a D flip-flop is listed in the J column.
@@ -165,8 +116,51 @@ constexpr DescripcionDeBiestables k74114 = {7,
 
 }  // namespace
 
-Chip7473::Chip7473() : CircuitoElectronico(7473, 14, 0, " EEEVEEESSEGSSE") {}
-bool Chip7473::Funcion(bool* niveles) const { return Evalua(k7473, niveles); }
+ChipDeBiestables::ChipDeBiestables(long numeroDeParte, int pines, int estados, const char* tipos,
+                                   const DescripcionDeBiestables& d)
+    : CircuitoElectronico(numeroDeParte, pines, estados, tipos, d.tierra, d.alimentacion), d_(d) {}
+
+void ChipDeBiestables::ConAlimentacion(bool* niveles) const {
+  // Every edge is read before any output is written.
+  bool flancos[2];
+  for (int i = 0; i < 2; ++i) {
+    const PinesDeBiestable& p = d_.biestable[i];
+    const bool anterior = niveles[p.relojAnterior], ahora = niveles[p.reloj];
+    flancos[i] = d_.flancoDeSubida ? (!anterior && ahora) : (anterior && !ahora);
+  }
+  for (int i = 0; i < 2; ++i) {
+    const PinesDeBiestable& p = d_.biestable[i];
+    const bool flanco = flancos[i];
+    const bool preset = Nivel(niveles, p.preset, true);
+    const bool clear = Nivel(niveles, p.clear, true);
+    if (d_.salidaNegada == SalidaNegada::Complemento) {
+      bool q = niveles[p.q];
+      if (!preset)
+        q = true;
+      else if (!clear)
+        q = false;
+      else if (flanco)
+        q = SiguienteQ(d_.entradas, q, niveles, p);
+      niveles[p.q] = q;
+      niveles[p.qNegada] = (!preset && !clear) ? true : !q;
+    } else if (!preset || !clear) {
+      niveles[p.q] = !preset;
+      niveles[p.qNegada] = !clear;
+    } else if (flanco) {
+      const bool q = SiguienteQ(d_.entradas, niveles[p.q], niveles, p);
+      niveles[p.q] = q;
+      niveles[p.qNegada] = !q;
+    }
+  }
+}
+
+// Both flip-flops may share one clock, so the previous levels are written only
+// after every flip-flop has seen its edge.
+void ChipDeBiestables::RecuerdaEntradas(bool* niveles) const {
+  for (const PinesDeBiestable& p : d_.biestable) niveles[p.relojAnterior] = niveles[p.reloj];
+}
+
+Chip7473::Chip7473() : ChipDeBiestables(7473, 14, 0, " EEEVEEESSEGSSE", k7473) {}
 void Chip7473::EstadoInicial(bool* niveles) const {
   for (const PinesDeBiestable& p : k7473.biestable) {
     niveles[p.q] = true;
@@ -175,46 +169,19 @@ void Chip7473::EstadoInicial(bool* niveles) const {
   }
 }
 
-Chip7474::Chip7474() : CircuitoElectronico(7474, 14, 2, " EEEESSGSSEEEEV") {}
-bool Chip7474::Funcion(bool* niveles) const { return Evalua(k7474, niveles); }
+Chip7474::Chip7474() : ChipDeBiestables(7474, 14, 2, " EEEESSGSSEEEEV", k7474) {}
+Chip7476A::Chip7476A() : ChipDeBiestables(7476, 16, 2, " EEEEVEEEESSEGSSE", k7476A) {}
+Chip74107::Chip74107() : ChipDeBiestables(74107, 14, 2, " ESSESSGEEEEEEV", k74107) {}
+Chip74109::Chip74109() : ChipDeBiestables(74109, 16, 2, " EEEEESSGSSEEEEEV", k74109) {}
+Chip74112::Chip74112() : ChipDeBiestables(74112, 16, 2, " EEEESSSGSEEEEEEV", k74112) {}
+Chip74113::Chip74113() : ChipDeBiestables(74113, 14, 2, " EEEESSGSSEEEEV", k74113) {}
+Chip74114::Chip74114() : ChipDeBiestables(74114, 14, 1, " EEEESSGSSEEEEV", k74114) {}
 
-Chip7476A::Chip7476A() : CircuitoElectronico(7476, 16, 2, " EEEEVEEEESSEGSSE") {}
-bool Chip7476A::Funcion(bool* niveles) const { return Evalua(k7476A, niveles); }
-
-Chip74107::Chip74107() : CircuitoElectronico(74107, 14, 2, " ESSESSGEEEEEEV") {}
-bool Chip74107::Funcion(bool* niveles) const { return Evalua(k74107, niveles); }
-
-Chip74109::Chip74109() : CircuitoElectronico(74109, 16, 2, " EEEEESSGSSEEEEEV") {}
-bool Chip74109::Funcion(bool* niveles) const { return Evalua(k74109, niveles); }
-
-Chip74112::Chip74112() : CircuitoElectronico(74112, 16, 2, " EEEESSSGSEEEEEEV") {}
-bool Chip74112::Funcion(bool* niveles) const { return Evalua(k74112, niveles); }
-
-Chip74113::Chip74113() : CircuitoElectronico(74113, 14, 2, " EEEESSGSSEEEEV") {}
-bool Chip74113::Funcion(bool* niveles) const { return Evalua(k74113, niveles); }
-
-Chip74114::Chip74114() : CircuitoElectronico(74114, 14, 1, " EEEESSGSSEEEEV") {}
-bool Chip74114::Funcion(bool* niveles) const { return Evalua(k74114, niveles); }
-
-Chip7473 ci7473;
-Chip7474 ci7474;
-Chip7476A ci7476;
-Chip74107 ci74107;
-Chip74109 ci74109;
-Chip74112 ci74112;
-Chip74113 ci74113;
-Chip74114 ci74114;
-
-CircuitoElectronico* ModeloDeBiestables(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7073: return &ci7473;
-    case 7074: return &ci7474;
-    case 7076: return &ci7476;
-    case 7107: return &ci74107;
-    case 7109: return &ci74109;
-    case 7112: return &ci74112;
-    case 7113: return &ci74113;
-    case 7114: return &ci74114;
-    default: return nullptr;
-  }
-}
+const Chip7473 ci7473;
+const Chip7474 ci7474;
+const Chip7476A ci7476;
+const Chip74107 ci74107;
+const Chip74109 ci74109;
+const Chip74112 ci74112;
+const Chip74113 ci74113;
+const Chip74114 ci74114;

@@ -1,9 +1,6 @@
 // Level latches, set-reset latches, addressable latches and D registers.
 #include "brenvola/chips/familias/cerrojos_registros.h"
 
-#include "brenvola/chips/familias/familias.h"
-#include "brenvola/chips/familias/salidas_previas.h"
-
 namespace {
 
 // --- level latches -----------------------------------------------------------
@@ -56,23 +53,14 @@ constexpr const char* kTipos74273 = " ESEESSEESGESEESSEESV";
 
 CerrojosDeNivel::CerrojosDeNivel(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion,
                                  const CerrojoD* cerrojos)
-    : CircuitoElectronico(numeroDeParte, pines, 0, tipos),
-      tierra_(tierra),
-      alimentacion_(alimentacion),
-      cerrojos_(cerrojos) {}
+    : CircuitoElectronico(numeroDeParte, pines, 0, tipos, tierra, alimentacion), cerrojos_(cerrojos) {}
 
-bool CerrojosDeNivel::Funcion(bool* n) const {
-  const SalidasPrevias previas(tiposDePines, n);
-  const bool alimentado = Alimentado(n, tierra_, alimentacion_);
+void CerrojosDeNivel::ConAlimentacion(bool* n) const {
   for (int k = 0; k < 4; ++k) {
     const CerrojoD& c = cerrojos_[k];
-    if (!alimentado)
-      n[c.q] = false;
-    else if (n[c.habilitacion])
-      n[c.q] = n[c.d];
-    if (c.qNegada != 0) n[c.qNegada] = alimentado && !n[c.q];
+    if (n[c.habilitacion]) n[c.q] = n[c.d];
+    if (c.qNegada != 0) n[c.qNegada] = !n[c.q];
   }
-  return previas.HayCambio();
 }
 
 Chip7475::Chip7475() : CerrojosDeNivel(7475, 16, " SEEEVEESSSSGESSS", 12, 5, kCerrojos7475) {}
@@ -81,42 +69,30 @@ Chip74375::Chip74375() : CerrojosDeNivel(74375, 16, " ESSESSEGESSESSEV", 8, 16, 
 
 // --- set-reset latches ---------------------------------------------------------
 
-Chip74279::Chip74279() : CircuitoElectronico(74279, 16, 0, " EEESEESGSEEESEEV") {}
+Chip74279::Chip74279() : CircuitoElectronico(74279, 16, 0, " EEESEESGSEEESEEV", kTierra74279, kAlimentacion74279) {}
 
-bool Chip74279::Funcion(bool* n) const {
-  const SalidasPrevias previas(tiposDePines, n);
-  const bool alimentado = Alimentado(n, kTierra74279, kAlimentacion74279);
+void Chip74279::ConAlimentacion(bool* n) const {
   for (const CerrojoSR& c : kCerrojos74279) {
-    if (!alimentado) {
-      n[c.q] = false;
-      continue;
-    }
     const bool puesta = !n[c.s1] || (c.s2 != 0 && !n[c.s2]);
     if (puesta)
       n[c.q] = true;
     else if (!n[c.r])
       n[c.q] = false;
   }
-  return previas.HayCambio();
 }
 
 // --- addressable latches ---------------------------------------------------------
 
 CerrojoDireccionable::CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos, const int* datos,
                                            const int* salidas)
-    : CircuitoElectronico(numeroDeParte, 16, 0, kTiposDireccionable),
+    : CircuitoElectronico(numeroDeParte, 16, 0, kTiposDireccionable, kTierraDireccionable, kAlimentacionDireccionable),
       bitsDeDireccion_(bitsDeDireccion),
       cerrojos_(cerrojos),
       datos_(datos),
       salidas_(salidas) {}
 
-bool CerrojoDireccionable::Funcion(bool* n) const {
-  const SalidasPrevias previas(tiposDePines, n);
+void CerrojoDireccionable::ConAlimentacion(bool* n) const {
   const int salidasPorCerrojo = 1 << bitsDeDireccion_;
-  if (!Alimentado(n, kTierraDireccionable, kAlimentacionDireccionable)) {
-    for (int k = 0; k < cerrojos_ * salidasPorCerrojo; ++k) n[salidas_[k]] = false;
-    return previas.HayCambio();
-  }
 
   int direccion = 0;
   for (int b = 0; b < bitsDeDireccion_; ++b)
@@ -136,7 +112,6 @@ bool CerrojoDireccionable::Funcion(bool* n) const {
       }
     }
   }
-  return previas.HayCambio();
 }
 
 Chip74256::Chip74256() : CerrojoDireccionable(74256, 2, 2, kDatos74256, kSalidas74256) {}
@@ -146,33 +121,29 @@ Chip74259::Chip74259() : CerrojoDireccionable(74259, 3, 1, kDatos74259, kSalidas
 
 RegistroD::RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion, int reloj,
                      Pin1 pin1, const EtapaD* etapas, int numeroDeEtapas)
-    : CircuitoElectronico(numeroDeParte, pines, 1, tipos),
-      tierra_(tierra),
-      alimentacion_(alimentacion),
+    : CircuitoElectronico(numeroDeParte, pines, 1, tipos, tierra, alimentacion),
       reloj_(reloj),
       pin1_(pin1),
       etapas_(etapas),
       numeroDeEtapas_(numeroDeEtapas) {}
 
-bool RegistroD::Funcion(bool* n) const {
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  const bool flanco = n[reloj_] && !relojAnterior;
-  const bool alimentado = Alimentado(n, tierra_, alimentacion_);
+void RegistroD::ConAlimentacion(bool* n) const {
+  const bool flanco = n[reloj_] && !n[numeroDePines + 1];
   const bool borrado = pin1_ == Pin1::Borrado && !n[kControl];
   const bool carga = flanco && (pin1_ == Pin1::Borrado || !n[kControl]);
 
   for (int k = 0; k < numeroDeEtapas_; ++k) {
     const EtapaD& e = etapas_[k];
-    if (!alimentado || borrado)
+    if (borrado)
       n[e.q] = false;
     else if (carga)
       n[e.q] = n[e.d];
-    if (e.qNegada != 0) n[e.qNegada] = alimentado && !n[e.q];
+    if (e.qNegada != 0) n[e.qNegada] = !n[e.q];
   }
-  relojAnterior = n[reloj_];
-  return previas.HayCambio();
 }
+
+// State bit 1 follows the clock, powered or not.
+void RegistroD::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = n[reloj_]; }
 
 Chip74174::Chip74174() : RegistroD(74174, 16, kTipos74174, 8, 16, 9, Pin1::Borrado, kEtapas74174, 6) {}
 Chip74175::Chip74175() : RegistroD(74175, 16, kTipos74175, 8, 16, 9, Pin1::Borrado, kEtapas74175, 4) {}
@@ -181,33 +152,15 @@ Chip74377::Chip74377() : RegistroD(74377, 20, kTipos74273, 10, 20, 11, Pin1::Hab
 Chip74378::Chip74378() : RegistroD(74378, 16, kTipos74174, 8, 16, 9, Pin1::Habilitacion, kEtapas74174, 6) {}
 Chip74379::Chip74379() : RegistroD(74379, 16, kTipos74175, 8, 16, 9, Pin1::Habilitacion, kEtapas74175, 4) {}
 
-Chip7475 ci7475;
-Chip7477 ci7477;
-Chip74174 ci74174;
-Chip74175 ci74175;
-Chip74256 ci74256;
-Chip74259 ci74259;
-Chip74273 ci74273;
-Chip74279 ci74279;
-Chip74375 ci74375;
-Chip74377 ci74377;
-Chip74378 ci74378;
-Chip74379 ci74379;
-
-CircuitoElectronico* ModeloDeCerrojosYRegistros(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7075: return &ci7475;
-    case 7077: return &ci7477;
-    case 7174: return &ci74174;
-    case 7175: return &ci74175;
-    case 7256: return &ci74256;
-    case 7259: return &ci74259;
-    case 7273: return &ci74273;
-    case 7279: return &ci74279;
-    case 7375: return &ci74375;
-    case 7377: return &ci74377;
-    case 7378: return &ci74378;
-    case 7379: return &ci74379;
-    default: return nullptr;
-  }
-}
+const Chip7475 ci7475;
+const Chip7477 ci7477;
+const Chip74174 ci74174;
+const Chip74175 ci74175;
+const Chip74256 ci74256;
+const Chip74259 ci74259;
+const Chip74273 ci74273;
+const Chip74279 ci74279;
+const Chip74375 ci74375;
+const Chip74377 ci74377;
+const Chip74378 ci74378;
+const Chip74379 ci74379;

@@ -18,16 +18,13 @@ struct CerrojoD {
 
 // Four D latches in two pairs, each pair with its own enable.
 class CerrojosDeNivel : public CircuitoElectronico {
- public:
-  bool Funcion(bool* niveles) const override;
-
  protected:
   CerrojosDeNivel(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion,
                   const CerrojoD* cerrojos);
 
  private:
-  int tierra_;
-  int alimentacion_;
+  void ConAlimentacion(bool* niveles) const override;
+
   const CerrojoD* cerrojos_;  // four of them
 };
 
@@ -50,21 +47,22 @@ class Chip74375 : public CerrojosDeNivel {
 class Chip74279 : public CircuitoElectronico {
  public:
   Chip74279();
-  bool Funcion(bool* niveles) const override;
+
+ private:
+  void ConAlimentacion(bool* niveles) const override;
 };
 
 // Addressable latches: /CLR (pin 15) and /G (pin 14) choose between clear,
 // decoder, addressable-latch and memory modes; pins 1, 2, 3 form the address.
 class CerrojoDireccionable : public CircuitoElectronico {
- public:
-  bool Funcion(bool* niveles) const override;
-
  protected:
   // bitsDeDireccion address pins starting at pin 1; one data pin and
   // 2^bitsDeDireccion outputs per latch.
   CerrojoDireccionable(long numeroDeParte, int bitsDeDireccion, int cerrojos, const int* datos, const int* salidas);
 
  private:
+  void ConAlimentacion(bool* niveles) const override;
+
   int bitsDeDireccion_;
   int cerrojos_;
   const int* datos_;    // one per latch
@@ -97,15 +95,14 @@ class RegistroD : public CircuitoElectronico {
  public:
   enum class Pin1 { Borrado, Habilitacion };
 
-  bool Funcion(bool* niveles) const override;
-
  protected:
   RegistroD(long numeroDeParte, int pines, const char* tipos, int tierra, int alimentacion, int reloj, Pin1 pin1,
             const EtapaD* etapas, int numeroDeEtapas);
 
  private:
-  int tierra_;
-  int alimentacion_;
+  void ConAlimentacion(bool* niveles) const override;
+  void RecuerdaEntradas(bool* niveles) const override;
+
   int reloj_;
   Pin1 pin1_;
   const EtapaD* etapas_;
@@ -142,15 +139,15 @@ class Chip74379 : public RegistroD {
   Chip74379();
 };
 
-extern Chip7475 ci7475;
-extern Chip7477 ci7477;
-extern Chip74174 ci74174;
-extern Chip74175 ci74175;
-extern Chip74256 ci74256;
-extern Chip74259 ci74259;
-extern Chip74273 ci74273;
-extern Chip74279 ci74279;
-extern Chip74375 ci74375;
-extern Chip74377 ci74377;
-extern Chip74378 ci74378;
-extern Chip74379 ci74379;
+extern const Chip7475 ci7475;
+extern const Chip7477 ci7477;
+extern const Chip74174 ci74174;
+extern const Chip74175 ci74175;
+extern const Chip74256 ci74256;
+extern const Chip74259 ci74259;
+extern const Chip74273 ci74273;
+extern const Chip74279 ci74279;
+extern const Chip74375 ci74375;
+extern const Chip74377 ci74377;
+extern const Chip74378 ci74378;
+extern const Chip74379 ci74379;

@@ -1,7 +1,5 @@
 #include "brenvola/chips/familias/circuito_electronico.h"
 
-#include "brenvola/chips/familias/familias.h"
-
 CircuitoElectronico::CircuitoElectronico(long codigo_, int pines, int estados, const char* tipos)
     : numeroDePines(pines), numeroDeEstados(estados), codigo(codigo_), tiposDePines{} {
   if (numeroDePines < 0 || numeroDeEstados < 0 || numeroDePines + numeroDeEstados > 62) {
@@ -11,25 +9,43 @@ CircuitoElectronico::CircuitoElectronico(long codigo_, int pines, int estados, c
   tiposDePines[0] = ' ';
   for (int i = 1; i <= numeroDePines && tipos != nullptr && tipos[i] != '\0'; ++i) tiposDePines[i] = tipos[i];
   tiposDePines[numeroDePines + 1] = '\0';
+  for (int i = 1; i <= numeroDePines; ++i)
+    if (tiposDePines[i] == 'S') salidas_[numeroDeSalidas_++] = static_cast<unsigned char>(i);
 }
 
-bool CircuitoElectronico::Funcion(bool*) const { return false; }
+CircuitoElectronico::CircuitoElectronico(long codigo_, int pines, int estados, const char* tipos, int tierra,
+                                         int alimentacion)
+    : CircuitoElectronico(codigo_, pines, estados, tipos) {
+  if (tierra >= 1 && tierra <= numeroDePines && alimentacion >= 1 && alimentacion <= numeroDePines) {
+    tierra_ = tierra;
+    alimentacion_ = alimentacion;
+  }
+}
+
+bool CircuitoElectronico::Funcion(bool* niveles) const {
+  bool antes[62];
+  for (int k = 0; k < numeroDeSalidas_; ++k) antes[k] = niveles[salidas_[k]];
+
+  const bool alimentado = tierra_ == 0 || (!niveles[tierra_] && niveles[alimentacion_]);
+  if (alimentado)
+    ConAlimentacion(niveles);
+  else
+    SinAlimentacion(niveles);
+  RecuerdaEntradas(niveles);
+
+  for (int k = 0; k < numeroDeSalidas_; ++k)
+    if (antes[k] != niveles[salidas_[k]]) return true;
+  return false;
+}
 
 void CircuitoElectronico::EstadoInicial(bool*) const {}
 
-CircuitoElectronico* ChipTTL(int codigo) {
-  using Busqueda = CircuitoElectronico* (*)(int);
-  static constexpr Busqueda familias[] = {
-      ModeloDePuertas,
-      ModeloDeBiestables,
-      ModeloDeContadoresAsincronos,
-      ModeloDeCerrojosYRegistros,
-      ModeloDeRegistrosDeDesplazamiento,
-      ModeloDeDecodificadores,
-      ModeloDeAritmeticos,
-      ModeloDeContadoresSincronos,
-  };
-  for (Busqueda buscar : familias)
-    if (CircuitoElectronico* m = buscar(codigo)) return m;
-  return nullptr;
+void CircuitoElectronico::ConAlimentacion(bool*) const {}
+
+void CircuitoElectronico::SinAlimentacion(bool* niveles) const { PonSalidas(niveles, false); }
+
+void CircuitoElectronico::RecuerdaEntradas(bool*) const {}
+
+void CircuitoElectronico::PonSalidas(bool* niveles, bool nivel) const {
+  for (int k = 0; k < numeroDeSalidas_; ++k) niveles[salidas_[k]] = nivel;
 }

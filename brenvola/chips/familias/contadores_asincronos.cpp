@@ -1,7 +1,5 @@
 #include "brenvola/chips/familias/contadores_asincronos.h"
 
-#include "brenvola/chips/familias/familias.h"
-
 namespace {
 
 constexpr int SIN_PIN = 0;
@@ -40,12 +38,16 @@ struct Contador {
   Condicion nueve, cero, carga;
 };
 
+}  // namespace
+
 struct DescripcionDeContadores {
   int tierra, alimentacion;
   bool conservaSinAlimentacion;  // unpowered: keep the outputs (else all low)
   int numeroDeContadores;
   Contador contador[kMaxContadores];
 };
+
+namespace {
 
 bool Activa(const Condicion& c, const bool* niveles) {
   if (c.pin[0] == SIN_PIN) return false;
@@ -71,44 +73,6 @@ template <class Accion>
 void ParaCadaSeccion(const DescripcionDeContadores& d, Accion accion) {
   for (int c = 0; c < d.numeroDeContadores; ++c)
     for (int s = 0; s < d.contador[c].numeroDeSecciones; ++s) accion(d.contador[c], d.contador[c].seccion[s]);
-}
-
-bool Evalua(const DescripcionDeContadores& d, bool* niveles) {
-  bool antes[64];
-  ParaCadaSeccion(d, [&](const Contador&, const Seccion& s) {
-    for (int i = 0; i < s.numeroDeSalidas; ++i) antes[s.salida[i]] = niveles[s.salida[i]];
-  });
-
-  const bool alimentado = !niveles[d.tierra] && niveles[d.alimentacion];
-  if (!alimentado) {
-    if (!d.conservaSinAlimentacion)
-      ParaCadaSeccion(d, [&](const Contador&, const Seccion& s) {
-        for (int i = 0; i < s.numeroDeSalidas; ++i) niveles[s.salida[i]] = false;
-      });
-  } else {
-    ParaCadaSeccion(d, [&](const Contador& c, const Seccion& s) {
-      if (Activa(c.nueve, niveles)) {
-        Escribe(s, s.valorDeNueve, niveles);
-      } else if (Activa(c.cero, niveles)) {
-        Escribe(s, 0, niveles);
-      } else if (Activa(c.carga, niveles)) {
-        for (int i = 0; i < s.numeroDeSalidas; ++i) niveles[s.salida[i]] = niveles[s.dato[i]];
-      } else if (niveles[s.relojAnterior] && !niveles[s.reloj]) {
-        const int v = Valor(s, niveles);
-        Escribe(s, v == s.ultimo ? 0 : v + 1, niveles);
-      }
-    });
-  }
-
-  // Previous clock levels follow the clocks, powered or not, after every
-  // section has seen its edge.
-  ParaCadaSeccion(d, [&](const Contador&, const Seccion& s) { niveles[s.relojAnterior] = niveles[s.reloj]; });
-
-  bool cambio = false;
-  ParaCadaSeccion(d, [&](const Contador&, const Seccion& s) {
-    for (int i = 0; i < s.numeroDeSalidas; ++i) cambio = cambio || antes[s.salida[i]] != niveles[s.salida[i]];
-  });
-  return cambio;
 }
 
 // Sections: clock, previous clock entry, output count, outputs, data inputs,
@@ -198,62 +162,58 @@ void PreviosBajos(const DescripcionDeContadores& d, bool* niveles) {
 
 }  // namespace
 
-Chip7490::Chip7490() : CircuitoElectronico(7490, 14, 2, " EEENVEESSGSSNE") {}
-bool Chip7490::Funcion(bool* niveles) const { return Evalua(k7490, niveles); }
+ChipDeContadores::ChipDeContadores(long numeroDeParte, int pines, int estados, const char* tipos,
+                                   const DescripcionDeContadores& d)
+    : CircuitoElectronico(numeroDeParte, pines, estados, tipos, d.tierra, d.alimentacion), d_(d) {}
+
+void ChipDeContadores::ConAlimentacion(bool* niveles) const {
+  ParaCadaSeccion(d_, [&](const Contador& c, const Seccion& s) {
+    if (Activa(c.nueve, niveles)) {
+      Escribe(s, s.valorDeNueve, niveles);
+    } else if (Activa(c.cero, niveles)) {
+      Escribe(s, 0, niveles);
+    } else if (Activa(c.carga, niveles)) {
+      for (int i = 0; i < s.numeroDeSalidas; ++i) niveles[s.salida[i]] = niveles[s.dato[i]];
+    } else if (niveles[s.relojAnterior] && !niveles[s.reloj]) {
+      const int v = Valor(s, niveles);
+      Escribe(s, v == s.ultimo ? 0 : v + 1, niveles);
+    }
+  });
+}
+
+void ChipDeContadores::SinAlimentacion(bool* niveles) const {
+  if (!d_.conservaSinAlimentacion) CircuitoElectronico::SinAlimentacion(niveles);
+}
+
+// Written after every section has seen its edge.
+void ChipDeContadores::RecuerdaEntradas(bool* niveles) const {
+  ParaCadaSeccion(d_, [&](const Contador&, const Seccion& s) { niveles[s.relojAnterior] = niveles[s.reloj]; });
+}
+
+Chip7490::Chip7490() : ChipDeContadores(7490, 14, 2, " EEENVEESSGSSNE", k7490) {}
 void Chip7490::EstadoInicial(bool* niveles) const { PreviosBajos(k7490, niveles); }
 
-Chip7492::Chip7492() : CircuitoElectronico(7492, 14, 2, " ENNNVEESSGSSNE") {}
-bool Chip7492::Funcion(bool* niveles) const { return Evalua(k7492, niveles); }
+Chip7492::Chip7492() : ChipDeContadores(7492, 14, 2, " ENNNVEESSGSSNE", k7492) {}
 void Chip7492::EstadoInicial(bool* niveles) const { PreviosBajos(k7492, niveles); }
 
-Chip7493::Chip7493() : CircuitoElectronico(7493, 14, 2, " EEENVNNSSGSSNE") {}
-bool Chip7493::Funcion(bool* niveles) const { return Evalua(k7493, niveles); }
+Chip7493::Chip7493() : ChipDeContadores(7493, 14, 2, " EEENVNNSSGSSNE", k7493) {}
 void Chip7493::EstadoInicial(bool* niveles) const { PreviosBajos(k7493, niveles); }
 
-Chip74196::Chip74196() : CircuitoElectronico(74196, 14, 2, " ESEESEGESEESEV") {}
-bool Chip74196::Funcion(bool* niveles) const { return Evalua(k74196, niveles); }
+Chip74196::Chip74196() : ChipDeContadores(74196, 14, 2, " ESEESEGESEESEV", k74196) {}
+Chip74197::Chip74197() : ChipDeContadores(74197, 14, 2, " ESEESEGESEESEV", k74197) {}
+Chip74290::Chip74290() : ChipDeContadores(74290, 14, 2, " ENESSNGSSEEEEV", k74290) {}
+Chip74293::Chip74293() : ChipDeContadores(74293, 14, 2, " NNNSSNGSSEEEEV", k74293) {}
+Chip74390::Chip74390() : ChipDeContadores(74390, 16, 4, " EESESSSGSSSESEEV", k74390) {}
+Chip74393::Chip74393() : ChipDeContadores(74393, 14, 2, " EESSSSGSSSSEEV", k74393) {}
+Chip74490::Chip74490() : ChipDeContadores(74490, 16, 2, " EESESSSGSSSESEEV", k74490) {}
 
-Chip74197::Chip74197() : CircuitoElectronico(74197, 14, 2, " ESEESEGESEESEV") {}
-bool Chip74197::Funcion(bool* niveles) const { return Evalua(k74197, niveles); }
-
-Chip74290::Chip74290() : CircuitoElectronico(74290, 14, 2, " ENESSNGSSEEEEV") {}
-bool Chip74290::Funcion(bool* niveles) const { return Evalua(k74290, niveles); }
-
-Chip74293::Chip74293() : CircuitoElectronico(74293, 14, 2, " NNNSSNGSSEEEEV") {}
-bool Chip74293::Funcion(bool* niveles) const { return Evalua(k74293, niveles); }
-
-Chip74390::Chip74390() : CircuitoElectronico(74390, 16, 4, " EESESSSGSSSESEEV") {}
-bool Chip74390::Funcion(bool* niveles) const { return Evalua(k74390, niveles); }
-
-Chip74393::Chip74393() : CircuitoElectronico(74393, 14, 2, " EESSSSGSSSSEEV") {}
-bool Chip74393::Funcion(bool* niveles) const { return Evalua(k74393, niveles); }
-
-Chip74490::Chip74490() : CircuitoElectronico(74490, 16, 2, " EESESSSGSSSESEEV") {}
-bool Chip74490::Funcion(bool* niveles) const { return Evalua(k74490, niveles); }
-
-Chip7490 ci7490;
-Chip7492 ci7492;
-Chip7493 ci7493;
-Chip74196 ci74196;
-Chip74197 ci74197;
-Chip74290 ci74290;
-Chip74293 ci74293;
-Chip74390 ci74390;
-Chip74393 ci74393;
-Chip74490 ci74490;
-
-CircuitoElectronico* ModeloDeContadoresAsincronos(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7090: return &ci7490;
-    case 7092: return &ci7492;
-    case 7093: return &ci7493;
-    case 7196: return &ci74196;
-    case 7197: return &ci74197;
-    case 7290: return &ci74290;
-    case 7293: return &ci74293;
-    case 7390: return &ci74390;
-    case 7393: return &ci74393;
-    case 7490: return &ci74490;
-    default: return nullptr;
-  }
-}
+const Chip7490 ci7490;
+const Chip7492 ci7492;
+const Chip7493 ci7493;
+const Chip74196 ci74196;
+const Chip74197 ci74197;
+const Chip74290 ci74290;
+const Chip74293 ci74293;
+const Chip74390 ci74390;
+const Chip74393 ci74393;
+const Chip74490 ci74490;

@@ -1,7 +1,5 @@
 #include "brenvola/chips/familias/contadores_sincronos.h"
 
-#include "brenvola/chips/familias/familias.h"
-
 namespace {
 
 // Where a counter's count and data live.
@@ -34,8 +32,6 @@ constexpr Tabla kBinarioAbajo = {15, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1
 constexpr int TIERRA = 8;
 constexpr int ALIMENTACION = 16;
 
-bool Alimentado(const bool* n) { return !n[TIERRA] && n[ALIMENTACION]; }
-
 // --- 74160 to 74163, 74168, 74169, 74669: one package, two pin meanings ---
 namespace p160 {
 constexpr int CLEAR = 1;         // /CLR (74160..74163)
@@ -49,69 +45,6 @@ constexpr int RELOJ_ANTERIOR = 16 + 1;
 constexpr PinesDeCuenta CUENTA = {3, 4, 5, 6, 14, 13, 12, 11};
 }  // namespace p160
 
-struct Descripcion160 {
-  const Tabla& arriba;
-  int maximo;
-  bool todoEnElFlanco;  // clear and outputs only at the clock edge
-};
-
-bool Evalua160(const Descripcion160& d, bool* n) {
-  using namespace p160;
-  const int antes = Cuenta(CUENTA, n);
-  const bool rcoAntes = n[RCO];
-  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
-
-  if (!Alimentado(n)) {
-    Escribe(CUENTA, 0, n);
-    n[RCO] = false;
-  } else if (!d.todoEnElFlanco || flanco) {
-    int v = Cuenta(CUENTA, n);
-    if (!n[CLEAR])
-      v = 0;
-    else if (flanco && !n[CARGA])
-      v = Carga(CUENTA, n);
-    else if (flanco && n[ENP] && n[ENT])
-      v = d.arriba[v];
-    Escribe(CUENTA, v, n);
-    n[RCO] = n[ENT] && v == d.maximo;
-  }
-
-  n[RELOJ_ANTERIOR] = n[RELOJ];
-  return antes != Cuenta(CUENTA, n) || rcoAntes != n[RCO];
-}
-
-struct Descripcion168 {
-  const Tabla& arriba;
-  const Tabla& abajo;
-  int maximo;
-  bool escribeSiempre;  // outputs at every powered evaluation, /RCO gated by /ENT
-};
-
-bool Evalua168(const Descripcion168& d, bool* n) {
-  using namespace p160;
-  const int antes = Cuenta(CUENTA, n);
-  const bool rcoAntes = n[RCO];
-  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
-
-  if (!Alimentado(n)) {
-    Escribe(CUENTA, 0, n);
-    n[RCO] = false;
-  } else if (d.escribeSiempre || flanco) {
-    const bool arriba = n[ARRIBA_ABAJO];
-    int v = Cuenta(CUENTA, n);
-    if (flanco && !n[CARGA])
-      v = Carga(CUENTA, n);
-    else if (flanco && !n[ENP] && !n[ENT])
-      v = arriba ? d.arriba[v] : d.abajo[v];
-    Escribe(CUENTA, v, n);
-    const bool extremo = arriba ? v == d.maximo : v == 0;
-    n[RCO] = !extremo || (d.escribeSiempre && n[ENT]);
-  }
-
-  n[RELOJ_ANTERIOR] = n[RELOJ];
-  return antes != Cuenta(CUENTA, n) || rcoAntes != n[RCO];
-}
-
 // --- 74190, 74191 ---
 namespace p190 {
 constexpr int HABILITA = 4;  // /CTEN
@@ -123,39 +56,6 @@ constexpr int RELOJ = 14;
 constexpr int RELOJ_ANTERIOR = 16 + 1;
 constexpr PinesDeCuenta CUENTA = {15, 1, 10, 9, 3, 2, 6, 7};
 }  // namespace p190
-
-struct Descripcion190 {
-  const Tabla& arriba;
-  const Tabla& abajo;
-  int maximo;
-};
-
-bool Evalua190(const Descripcion190& d, bool* n) {
-  using namespace p190;
-  const int antes = Cuenta(CUENTA, n);
-  const bool maxMinAntes = n[MAXMIN], rcoAntes = n[RCO];
-  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
-
-  if (!Alimentado(n)) {
-    // MAX/MIN and /RCO keep their levels.
-    Escribe(CUENTA, 0, n);
-  } else {
-    const bool abajo = n[ABAJO];
-    int v = Cuenta(CUENTA, n);
-    if (!n[CARGA])
-      v = Carga(CUENTA, n);
-    else if (flanco && !n[HABILITA])
-      v = abajo ? d.abajo[v] : d.arriba[v];
-    Escribe(CUENTA, v, n);
-    n[MAXMIN] = abajo ? v == 0 : v == d.maximo;
-    n[RCO] = (!n[HABILITA] && n[MAXMIN]) ? n[RELOJ] : true;
-  }
-
-  n[RELOJ_ANTERIOR] = n[RELOJ];
-  return antes != Cuenta(CUENTA, n) || maxMinAntes != n[MAXMIN] || rcoAntes != n[RCO];
-}
-
-void RelojAnteriorAlto(bool* n) { n[p190::RELOJ_ANTERIOR] = true; }
 
 // --- 74192, 74193 ---
 namespace p192 {
@@ -170,128 +70,155 @@ constexpr int ARRIBA_ANTERIOR = 16 + 2;
 constexpr PinesDeCuenta CUENTA = {15, 1, 10, 9, 3, 2, 6, 7};
 }  // namespace p192
 
-struct Descripcion192 {
-  const Tabla& arriba;
-  const Tabla& abajo;
-  int maximo;
-};
-
-bool Evalua192(const Descripcion192& d, bool* n) {
-  using namespace p192;
-  const int antes = Cuenta(CUENTA, n);
-  const bool acarreoAntes = n[ACARREO], prestamoAntes = n[PRESTAMO];
-
-  if (!Alimentado(n)) {
-    Escribe(CUENTA, 0, n);
-    n[ACARREO] = false;
-    n[PRESTAMO] = false;
-  } else {
-    int v;
-    if (n[BORRA]) {
-      v = 0;
-    } else if (!n[CARGA]) {
-      v = Carga(CUENTA, n);
-    } else {
-      v = Cuenta(CUENTA, n);
-      if (n[ARRIBA] && !n[ARRIBA_ANTERIOR]) v = d.arriba[v];
-      if (n[ABAJO] && !n[ABAJO_ANTERIOR]) v = d.abajo[v];
-    }
-    Escribe(CUENTA, v, n);
-    n[ACARREO] = !(!n[ARRIBA] && v == d.maximo);
-    n[PRESTAMO] = !(!n[ABAJO] && v == 0);
-  }
-
-  n[ABAJO_ANTERIOR] = n[ABAJO];
-  n[ARRIBA_ANTERIOR] = n[ARRIBA];
-  return antes != Cuenta(CUENTA, n) || acarreoAntes != n[ACARREO] || prestamoAntes != n[PRESTAMO];
-}
-
-void RelojAnteriorBajo(bool* n) { n[p160::RELOJ_ANTERIOR] = false; }
-
 constexpr const char* kTipos160 = " EEEEEEEGEESSSSSV";
 constexpr const char* kTipos190 = " ESSEESSGEEESSEEV";
 constexpr const char* kTipos191 = " ESSEESSEEEESSEEE";
 
-constexpr Descripcion160 k74160 = {kDecadaArribaPrimera, 9, false};
-constexpr Descripcion160 k74161 = {kBinarioArriba, 15, false};
-constexpr Descripcion160 k74162 = {kDecadaArribaPrimera, 9, true};
-constexpr Descripcion160 k74163 = {kBinarioArriba, 15, true};
-constexpr Descripcion168 k74168 = {kDecadaArribaPrimera, kDecadaAbajoPrimera, 9, false};
-constexpr Descripcion168 k74169 = {kBinarioArriba, kBinarioAbajo, 15, false};
-constexpr Descripcion168 k74669 = {kBinarioArriba, kBinarioAbajo, 15, true};
-constexpr Descripcion190 k74190 = {kDecadaArribaSegunda, kDecadaAbajoSegunda, 9};
-constexpr Descripcion190 k74191 = {kBinarioArriba, kBinarioAbajo, 15};
-constexpr Descripcion192 k74192 = {kDecadaArribaSegunda, kDecadaAbajoSegunda, 9};
-constexpr Descripcion192 k74193 = {kBinarioArriba, kBinarioAbajo, 15};
-
 }  // namespace
 
-Chip74160::Chip74160() : CircuitoElectronico(74160, 16, 1, kTipos160) {}
-bool Chip74160::Funcion(bool* n) const { return Evalua160(k74160, n); }
-void Chip74160::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
+// --- 74160 to 74163 ---
 
-Chip74161::Chip74161() : CircuitoElectronico(74161, 16, 1, kTipos160) {}
-bool Chip74161::Funcion(bool* n) const { return Evalua160(k74161, n); }
-void Chip74161::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
+ContadorConBorrado::ContadorConBorrado(long numeroDeParte, const int (&arriba)[16], int maximo, bool todoEnElFlanco)
+    : CircuitoElectronico(numeroDeParte, 16, 1, kTipos160, TIERRA, ALIMENTACION),
+      arriba_(arriba),
+      maximo_(maximo),
+      todoEnElFlanco_(todoEnElFlanco) {}
 
-Chip74162::Chip74162() : CircuitoElectronico(74162, 16, 1, kTipos160) {}
-bool Chip74162::Funcion(bool* n) const { return Evalua160(k74162, n); }
-void Chip74162::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
-
-Chip74163::Chip74163() : CircuitoElectronico(74163, 16, 1, kTipos160) {}
-bool Chip74163::Funcion(bool* n) const { return Evalua160(k74163, n); }
-void Chip74163::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
-
-Chip74168::Chip74168() : CircuitoElectronico(74168, 16, 1, kTipos160) {}
-bool Chip74168::Funcion(bool* n) const { return Evalua168(k74168, n); }
-void Chip74168::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
-
-Chip74169::Chip74169() : CircuitoElectronico(74169, 16, 1, kTipos160) {}
-bool Chip74169::Funcion(bool* n) const { return Evalua168(k74169, n); }
-void Chip74169::EstadoInicial(bool* n) const { RelojAnteriorBajo(n); }
-
-Chip74190::Chip74190() : CircuitoElectronico(74190, 16, 1, kTipos190) {}
-bool Chip74190::Funcion(bool* n) const { return Evalua190(k74190, n); }
-void Chip74190::EstadoInicial(bool* n) const { RelojAnteriorAlto(n); }
-
-Chip74191::Chip74191() : CircuitoElectronico(74191, 16, 1, kTipos191) {}
-bool Chip74191::Funcion(bool* n) const { return Evalua190(k74191, n); }
-void Chip74191::EstadoInicial(bool* n) const { RelojAnteriorAlto(n); }
-
-Chip74192::Chip74192() : CircuitoElectronico(74192, 16, 2, kTipos190) {}
-bool Chip74192::Funcion(bool* n) const { return Evalua192(k74192, n); }
-
-Chip74193::Chip74193() : CircuitoElectronico(74193, 16, 2, kTipos190) {}
-bool Chip74193::Funcion(bool* n) const { return Evalua192(k74193, n); }
-
-Chip74669::Chip74669() : CircuitoElectronico(74669, 16, 1, kTipos160) {}
-bool Chip74669::Funcion(bool* n) const { return Evalua168(k74669, n); }
-
-Chip74160 ci74160;
-Chip74161 ci74161;
-Chip74162 ci74162;
-Chip74163 ci74163;
-Chip74168 ci74168;
-Chip74169 ci74169;
-Chip74190 ci74190;
-Chip74191 ci74191;
-Chip74192 ci74192;
-Chip74193 ci74193;
-Chip74669 ci74669;
-
-CircuitoElectronico* ModeloDeContadoresSincronos(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7160: return &ci74160;
-    case 7161: return &ci74161;
-    case 7162: return &ci74162;
-    case 7163: return &ci74163;
-    case 7168: return &ci74168;
-    case 7169: return &ci74169;
-    case 7190: return &ci74190;
-    case 7191: return &ci74191;
-    case 7192: return &ci74192;
-    case 7193: return &ci74193;
-    case 7669: return &ci74669;
-    default: return nullptr;
-  }
+void ContadorConBorrado::ConAlimentacion(bool* n) const {
+  using namespace p160;
+  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
+  if (todoEnElFlanco_ && !flanco) return;
+  int v = Cuenta(CUENTA, n);
+  if (!n[CLEAR])
+    v = 0;
+  else if (flanco && !n[CARGA])
+    v = Carga(CUENTA, n);
+  else if (flanco && n[ENP] && n[ENT])
+    v = arriba_[v];
+  Escribe(CUENTA, v, n);
+  n[RCO] = n[ENT] && v == maximo_;
 }
+
+void ContadorConBorrado::RecuerdaEntradas(bool* n) const { n[p160::RELOJ_ANTERIOR] = n[p160::RELOJ]; }
+
+void ContadorConBorrado::EstadoInicial(bool* n) const { n[p160::RELOJ_ANTERIOR] = false; }
+
+Chip74160::Chip74160() : ContadorConBorrado(74160, kDecadaArribaPrimera, 9, false) {}
+Chip74161::Chip74161() : ContadorConBorrado(74161, kBinarioArriba, 15, false) {}
+Chip74162::Chip74162() : ContadorConBorrado(74162, kDecadaArribaPrimera, 9, true) {}
+Chip74163::Chip74163() : ContadorConBorrado(74163, kBinarioArriba, 15, true) {}
+
+// --- 74168, 74169, 74669 ---
+
+ContadorReversible::ContadorReversible(long numeroDeParte, const int (&arriba)[16], const int (&abajo)[16], int maximo,
+                                       bool escribeSiempre)
+    : CircuitoElectronico(numeroDeParte, 16, 1, kTipos160, TIERRA, ALIMENTACION),
+      arriba_(arriba),
+      abajo_(abajo),
+      maximo_(maximo),
+      escribeSiempre_(escribeSiempre) {}
+
+void ContadorReversible::ConAlimentacion(bool* n) const {
+  using namespace p160;
+  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
+  if (!escribeSiempre_ && !flanco) return;
+  const bool arriba = n[ARRIBA_ABAJO];
+  int v = Cuenta(CUENTA, n);
+  if (flanco && !n[CARGA])
+    v = Carga(CUENTA, n);
+  else if (flanco && !n[ENP] && !n[ENT])
+    v = arriba ? arriba_[v] : abajo_[v];
+  Escribe(CUENTA, v, n);
+  const bool extremo = arriba ? v == maximo_ : v == 0;
+  n[RCO] = !extremo || (escribeSiempre_ && n[ENT]);
+}
+
+void ContadorReversible::RecuerdaEntradas(bool* n) const { n[p160::RELOJ_ANTERIOR] = n[p160::RELOJ]; }
+
+Chip74168::Chip74168() : ContadorReversible(74168, kDecadaArribaPrimera, kDecadaAbajoPrimera, 9, false) {}
+void Chip74168::EstadoInicial(bool* n) const { n[p160::RELOJ_ANTERIOR] = false; }
+
+Chip74169::Chip74169() : ContadorReversible(74169, kBinarioArriba, kBinarioAbajo, 15, false) {}
+void Chip74169::EstadoInicial(bool* n) const { n[p160::RELOJ_ANTERIOR] = false; }
+
+Chip74669::Chip74669() : ContadorReversible(74669, kBinarioArriba, kBinarioAbajo, 15, true) {}
+
+// --- 74190, 74191 ---
+
+ContadorDeUnReloj::ContadorDeUnReloj(long numeroDeParte, const char* tipos, const int (&arriba)[16],
+                                     const int (&abajo)[16], int maximo)
+    : CircuitoElectronico(numeroDeParte, 16, 1, tipos, TIERRA, ALIMENTACION),
+      arriba_(arriba),
+      abajo_(abajo),
+      maximo_(maximo) {}
+
+void ContadorDeUnReloj::ConAlimentacion(bool* n) const {
+  using namespace p190;
+  const bool flanco = n[RELOJ] && !n[RELOJ_ANTERIOR];
+  const bool abajo = n[ABAJO];
+  int v = Cuenta(CUENTA, n);
+  if (!n[CARGA])
+    v = Carga(CUENTA, n);
+  else if (flanco && !n[HABILITA])
+    v = abajo ? abajo_[v] : arriba_[v];
+  Escribe(CUENTA, v, n);
+  n[MAXMIN] = abajo ? v == 0 : v == maximo_;
+  n[RCO] = (!n[HABILITA] && n[MAXMIN]) ? n[RELOJ] : true;
+}
+
+// Unpowered, the count goes to 0 while MAX/MIN and /RCO keep their levels.
+void ContadorDeUnReloj::SinAlimentacion(bool* n) const { Escribe(p190::CUENTA, 0, n); }
+
+void ContadorDeUnReloj::RecuerdaEntradas(bool* n) const { n[p190::RELOJ_ANTERIOR] = n[p190::RELOJ]; }
+
+void ContadorDeUnReloj::EstadoInicial(bool* n) const { n[p190::RELOJ_ANTERIOR] = true; }
+
+Chip74190::Chip74190() : ContadorDeUnReloj(74190, kTipos190, kDecadaArribaSegunda, kDecadaAbajoSegunda, 9) {}
+Chip74191::Chip74191() : ContadorDeUnReloj(74191, kTipos191, kBinarioArriba, kBinarioAbajo, 15) {}
+
+// --- 74192, 74193 ---
+
+ContadorDeDosRelojes::ContadorDeDosRelojes(long numeroDeParte, const int (&arriba)[16], const int (&abajo)[16],
+                                           int maximo)
+    : CircuitoElectronico(numeroDeParte, 16, 2, kTipos190, TIERRA, ALIMENTACION),
+      arriba_(arriba),
+      abajo_(abajo),
+      maximo_(maximo) {}
+
+void ContadorDeDosRelojes::ConAlimentacion(bool* n) const {
+  using namespace p192;
+  int v;
+  if (n[BORRA]) {
+    v = 0;
+  } else if (!n[CARGA]) {
+    v = Carga(CUENTA, n);
+  } else {
+    v = Cuenta(CUENTA, n);
+    if (n[ARRIBA] && !n[ARRIBA_ANTERIOR]) v = arriba_[v];
+    if (n[ABAJO] && !n[ABAJO_ANTERIOR]) v = abajo_[v];
+  }
+  Escribe(CUENTA, v, n);
+  n[ACARREO] = !(!n[ARRIBA] && v == maximo_);
+  n[PRESTAMO] = !(!n[ABAJO] && v == 0);
+}
+
+void ContadorDeDosRelojes::RecuerdaEntradas(bool* n) const {
+  using namespace p192;
+  n[ABAJO_ANTERIOR] = n[ABAJO];
+  n[ARRIBA_ANTERIOR] = n[ARRIBA];
+}
+
+Chip74192::Chip74192() : ContadorDeDosRelojes(74192, kDecadaArribaSegunda, kDecadaAbajoSegunda, 9) {}
+Chip74193::Chip74193() : ContadorDeDosRelojes(74193, kBinarioArriba, kBinarioAbajo, 15) {}
+
+const Chip74160 ci74160;
+const Chip74161 ci74161;
+const Chip74162 ci74162;
+const Chip74163 ci74163;
+const Chip74168 ci74168;
+const Chip74169 ci74169;
+const Chip74190 ci74190;
+const Chip74191 ci74191;
+const Chip74192 ci74192;
+const Chip74193 ci74193;
+const Chip74669 ci74669;

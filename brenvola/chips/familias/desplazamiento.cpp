@@ -1,9 +1,6 @@
 // Shift registers: 7495, 74164, 74165, 74166, 74194 and 74195.
 #include "brenvola/chips/familias/desplazamiento.h"
 
-#include "brenvola/chips/familias/familias.h"
-#include "brenvola/chips/familias/salidas_previas.h"
-
 namespace {
 
 // Shifts the eight stages of a serial-out register one place towards QH: stage
@@ -98,78 +95,71 @@ constexpr int kSalidas[4] = {15, 14, 13, 12};  // QA .. QD
 
 // --- 7495 --------------------------------------------------------------------
 
-Chip7495::Chip7495() : CircuitoElectronico(7495, 14, 1, " EEEEEEGEESSSSV") {}
+Chip7495::Chip7495() : CircuitoElectronico(7495, 14, 1, " EEEEEEGEESSSSV", r7495::kTierra, r7495::kAlimentacion) {}
 
-bool Chip7495::Funcion(bool* n) const {
+// MODE picks the clock; the previous-level bit follows whichever is selected
+// now, so switching MODE can itself make a falling edge.
+void Chip7495::ConAlimentacion(bool* n) const {
   using namespace r7495;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  // MODE picks the clock; the previous-level bit follows whichever is selected
-  // now, so switching MODE can itself make a falling edge.
   const bool carga = n[kModo];
   const int reloj = carga ? kReloj2 : kReloj1;
-  const bool bajada = relojAnterior && !n[reloj];
+  if (!n[numeroDePines + 1] || n[reloj]) return;
+  if (carga)
+    for (const auto& c : kCarga) n[c[0]] = n[c[1]];
+  else
+    DesplazaPines(n, kSalidas, n[kSerie]);
+}
 
-  if (!Alimentado(n, kTierra, kAlimentacion)) {
-    for (int pin : kSalidas) n[pin] = false;
-  } else if (bajada) {
-    if (carga)
-      for (const auto& c : kCarga) n[c[0]] = n[c[1]];
-    else
-      DesplazaPines(n, kSalidas, n[kSerie]);
-  }
-  relojAnterior = n[reloj];
-  return previas.HayCambio();
+void Chip7495::RecuerdaEntradas(bool* n) const {
+  using namespace r7495;
+  n[numeroDePines + 1] = n[n[kModo] ? kReloj2 : kReloj1];
 }
 
 void Chip7495::EstadoInicial(bool* n) const { n[numeroDePines + 1] = false; }
 
 // --- 74164 -------------------------------------------------------------------
 
-Chip74164::Chip74164() : CircuitoElectronico(74164, 14, 1, " EESSSSEEESSSSE") {}
+Chip74164::Chip74164() : CircuitoElectronico(74164, 14, 1, " EESSSSEEESSSSE", r74164::kTierra, r74164::kAlimentacion) {}
 
-bool Chip74164::Funcion(bool* n) const {
+void Chip74164::ConAlimentacion(bool* n) const {
   using namespace r74164;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  const bool subida = n[kReloj] && !relojAnterior;
-
-  if (n[kTierra] || !n[kAlimentacion] || !n[kBorrado]) {
-    for (int pin : kSalidas) n[pin] = false;
-  } else if (subida) {
+  if (!n[kBorrado])
+    PonSalidas(n, false);
+  else if (n[kReloj] && !n[numeroDePines + 1])
     DesplazaPines(n, kSalidas, n[kA] && n[kB]);
-  }
-  relojAnterior = n[kReloj];
-  return previas.HayCambio();
 }
+
+void Chip74164::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = n[r74164::kReloj]; }
 
 // --- 74165 -------------------------------------------------------------------
 
-Chip74165::Chip74165() : CircuitoElectronico(74165, 16, 9, " EEEEEESGSEEEEEEV") {}
+namespace {
 
-bool Chip74165::Funcion(bool* n) const {
+// The 74165 shifts on a rising edge of CLK OR CLK INH, counted only while
+// SH/LD is high.
+bool RelojCompuerto74165(const bool* n) {
   using namespace r74165;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  bool* etapas = n + numeroDePines + 2;  // QA .. QH
-  const bool relojCompuerto = (n[kReloj] || n[kInhibe]) && n[kCarga];
-  const bool subida = relojCompuerto && !relojAnterior;
-
-  if (Alimentado(n, kTierra, kAlimentacion)) {
-    if (!n[kCarga]) {
-      for (int k = 0; k < kEtapas; ++k) etapas[k] = n[kParalelo[k]];
-    } else if (subida) {
-      Desplaza(etapas, n[kSerie]);
-    }
-    n[kQH] = etapas[kEtapas - 1];
-    n[kQHNegada] = !etapas[kEtapas - 1];
-  } else {
-    n[kQH] = false;
-    n[kQHNegada] = false;
-  }
-  relojAnterior = relojCompuerto;
-  return previas.HayCambio();
+  return (n[kReloj] || n[kInhibe]) && n[kCarga];
 }
+
+}  // namespace
+
+Chip74165::Chip74165()
+    : CircuitoElectronico(74165, 16, 9, " EEEEEESGSEEEEEEV", r74165::kTierra, r74165::kAlimentacion) {}
+
+void Chip74165::ConAlimentacion(bool* n) const {
+  using namespace r74165;
+  bool* etapas = n + numeroDePines + 2;  // QA .. QH
+  if (!n[kCarga]) {
+    for (int k = 0; k < kEtapas; ++k) etapas[k] = n[kParalelo[k]];
+  } else if (RelojCompuerto74165(n) && !n[numeroDePines + 1]) {
+    Desplaza(etapas, n[kSerie]);
+  }
+  n[kQH] = etapas[kEtapas - 1];
+  n[kQHNegada] = !etapas[kEtapas - 1];
+}
+
+void Chip74165::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = RelojCompuerto74165(n); }
 
 void Chip74165::EstadoInicial(bool* n) const {
   for (int k = 1; k <= numeroDeEstados; ++k) n[numeroDePines + k] = false;
@@ -177,117 +167,98 @@ void Chip74165::EstadoInicial(bool* n) const {
 
 // --- 74166 -------------------------------------------------------------------
 
-Chip74166::Chip74166() : CircuitoElectronico(74166, 16, 9, " EEEEEEEEEEEESEEE") {}
+Chip74166::Chip74166()
+    : CircuitoElectronico(74166, 16, 9, " EEEEEEEEEEEESEEE", r74166::kTierra, r74166::kAlimentacion) {}
 
-bool Chip74166::Funcion(bool* n) const {
+void Chip74166::ConAlimentacion(bool* n) const {
   using namespace r74166;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
   bool* etapas = n + numeroDePines + 2;  // QA .. QH
-  const bool subida = n[kReloj] && !relojAnterior;
-
-  if (n[kTierra] || !n[kAlimentacion] || !n[kBorrado]) {
+  if (!n[kBorrado]) {
     for (int k = 0; k < kEtapas; ++k) etapas[k] = false;
-  } else if (subida && !n[kInhibe]) {
+  } else if (n[kReloj] && !n[numeroDePines + 1] && !n[kInhibe]) {
     if (!n[kCarga])
       for (int k = 0; k < kEtapas; ++k) etapas[k] = n[kParalelo[k]];
     else
       Desplaza(etapas, n[kSerie]);
   }
   n[kQH] = etapas[kEtapas - 1];
-  relojAnterior = n[kReloj];
-  return previas.HayCambio();
 }
+
+// Unpowered, the stages are cleared as by /CLR.
+void Chip74166::SinAlimentacion(bool* n) const {
+  bool* etapas = n + numeroDePines + 2;
+  for (int k = 0; k < kEtapas; ++k) etapas[k] = false;
+  n[r74166::kQH] = false;
+}
+
+void Chip74166::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = n[r74166::kReloj]; }
 
 // --- 74194 -------------------------------------------------------------------
 
-Chip74194::Chip74194() : CircuitoElectronico(74194, 16, 1, " EEEEEEEGEEESSSSV") {}
+Chip74194::Chip74194()
+    : CircuitoElectronico(74194, 16, 1, " EEEEEEEGEEESSSSV", r74194::kTierra, r74194::kAlimentacion) {}
 
-bool Chip74194::Funcion(bool* n) const {
+void Chip74194::ConAlimentacion(bool* n) const {
   using namespace r74194;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  const bool subida = n[kReloj] && !relojAnterior;
-
-  // Unpowered, the outputs simply keep their levels.
-  if (Alimentado(n, kTierra, kAlimentacion)) {
-    if (!n[kBorrado]) {
-      for (int pin : kSalidas) n[pin] = false;
-    } else if (subida) {
-      const bool s1 = n[kS1];
-      const bool s0 = n[kS0];
-      if (!s1 && s0)
-        DesplazaPines(n, kSalidas, n[kDerecha]);
-      else if (s1 && !s0)
-        DesplazaPines(n, kSalidasInvertidas, n[kIzquierda]);
-      else if (s1 && s0)
-        for (int k = 0; k < 4; ++k) n[kSalidas[k]] = n[kParalelo[k]];
-    }
+  if (!n[kBorrado]) {
+    for (int pin : kSalidas) n[pin] = false;
+  } else if (n[kReloj] && !n[numeroDePines + 1]) {
+    const bool s1 = n[kS1];
+    const bool s0 = n[kS0];
+    if (!s1 && s0)
+      DesplazaPines(n, kSalidas, n[kDerecha]);
+    else if (s1 && !s0)
+      DesplazaPines(n, kSalidasInvertidas, n[kIzquierda]);
+    else if (s1 && s0)
+      for (int k = 0; k < 4; ++k) n[kSalidas[k]] = n[kParalelo[k]];
   }
-  relojAnterior = n[kReloj];
-  return previas.HayCambio();
 }
+
+// Unpowered, the outputs simply keep their levels.
+void Chip74194::SinAlimentacion(bool*) const {}
+
+void Chip74194::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = n[r74194::kReloj]; }
 
 // A clock that is already high at reset must not count as a rising edge.
 void Chip74194::EstadoInicial(bool* n) const { n[numeroDePines + 1] = true; }
 
 // --- 74195 -------------------------------------------------------------------
 
-Chip74195::Chip74195() : CircuitoElectronico(74195, 16, 1, " EEEEEEEGEESSSSSV") {}
+Chip74195::Chip74195()
+    : CircuitoElectronico(74195, 16, 1, " EEEEEEEGEESSSSSV", r74195::kTierra, r74195::kAlimentacion) {}
 
-bool Chip74195::Funcion(bool* n) const {
+void Chip74195::ConAlimentacion(bool* n) const {
   using namespace r74195;
-  const SalidasPrevias previas(tiposDePines, n);
-  bool& relojAnterior = n[numeroDePines + 1];
-  const bool subida = n[kReloj] && !relojAnterior;
   const int qa = kSalidas[0];
   const int qd = kSalidas[3];
-
-  if (!Alimentado(n, kTierra, kAlimentacion)) {
+  if (!n[kBorrado]) {
     for (int pin : kSalidas) n[pin] = false;
-    n[kQDNegada] = false;
-  } else {
-    if (!n[kBorrado]) {
-      for (int pin : kSalidas) n[pin] = false;
-    } else if (subida) {
-      if (n[kCarga]) {
-        const bool j = n[kJ];
-        const bool kNegada = n[kKNegada];
-        bool nuevaQA = n[qa];  // J low, /K high: keep
-        if (j && kNegada)
-          nuevaQA = true;
-        else if (!j && !kNegada)
-          nuevaQA = false;
-        else if (j && !kNegada)
-          nuevaQA = !n[qa];
-        DesplazaPines(n, kSalidas, nuevaQA);
-      } else {
-        for (int k = 0; k < 4; ++k) n[kSalidas[k]] = n[kParalelo[k]];
-      }
+  } else if (n[kReloj] && !n[numeroDePines + 1]) {
+    if (n[kCarga]) {
+      const bool j = n[kJ];
+      const bool kNegada = n[kKNegada];
+      bool nuevaQA = n[qa];  // J low, /K high: keep
+      if (j && kNegada)
+        nuevaQA = true;
+      else if (!j && !kNegada)
+        nuevaQA = false;
+      else if (j && !kNegada)
+        nuevaQA = !n[qa];
+      DesplazaPines(n, kSalidas, nuevaQA);
+    } else {
+      for (int k = 0; k < 4; ++k) n[kSalidas[k]] = n[kParalelo[k]];
     }
-    n[kQDNegada] = !n[qd];
   }
-  relojAnterior = n[kReloj];
-  return previas.HayCambio();
+  n[kQDNegada] = !n[qd];
 }
+
+void Chip74195::RecuerdaEntradas(bool* n) const { n[numeroDePines + 1] = n[r74195::kReloj]; }
 
 void Chip74195::EstadoInicial(bool* n) const { n[numeroDePines + 1] = false; }
 
-Chip7495 ci7495;
-Chip74164 ci74164;
-Chip74165 ci74165;
-Chip74166 ci74166;
-Chip74194 ci74194;
-Chip74195 ci74195;
-
-CircuitoElectronico* ModeloDeRegistrosDeDesplazamiento(int codigoDeCatalogo) {
-  switch (codigoDeCatalogo) {
-    case 7095: return &ci7495;
-    case 7164: return &ci74164;
-    case 7165: return &ci74165;
-    case 7166: return &ci74166;
-    case 7194: return &ci74194;
-    case 7195: return &ci74195;
-    default: return nullptr;
-  }
-}
+const Chip7495 ci7495;
+const Chip74164 ci74164;
+const Chip74165 ci74165;
+const Chip74166 ci74166;
+const Chip74194 ci74194;
+const Chip74195 ci74195;
