@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the circuit file reader. A file that reads as
 // sound is built on the table, written out and read back: it must give the
-// same text again.
-#include <QGuiApplication>
+// same text again. Reading, building, settling and writing need no Qt
+// application object, so none is created.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -19,9 +19,7 @@ std::string Escribe() {
 }
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  static QGuiApplication app(*argc, *argv);
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static DialogosDePrueba dialogos;  // the settle's limit message must not block
   InstalaDialogos(&dialogos);
   return 0;

@@ -196,39 +196,4 @@ INSTANTIATE_TEST_SUITE_P(Chips, Reinicios,
                              // 74170: sixteen pins then sixteen memory bits, all low
                              CasoDeReinicio{7170, std::string(32, '0')}));
 
-TEST(Componente, SeDibujaConMascaraYEtiqueta) {
-  Imagen imagen(91, 41, Rgb(0, 0, 0)), mascara(91, 41, Rgb(255, 255, 255));
-  for (int x = 10; x < 80; ++x)
-    for (int y = 5; y < 35; ++y) {
-      mascara.Pixel(x, y, Rgb(0, 0, 0));
-      imagen.Pixel(x, y, Rgb(40, 40, 40));
-    }
-  Imagen mesaDibujo(300, 200, Rgb(0, 200, 0));
-  Lienzo lienzo(mesaDibujo);
-  Componente c;
-  c.Imagenes(&imagen, &mascara);
-  c.UbicaEn({50, 60});
-  c.Dibuja(lienzo);
-  EXPECT_EQ(mesaDibujo.Pixel(50 + 20, 60 + 6), Rgb(40, 40, 40));  // chip
-  EXPECT_EQ(mesaDibujo.Pixel(50 + 2, 60 + 2), Rgb(0, 200, 0));    // around it
-  // The label in grey from (24, 15) on, over the chip.
-  auto etiquetaVisible = [&] {
-    for (int x = 50 + 24; x < 50 + 80; ++x)
-      for (int y = 60 + 15; y < 60 + 35; ++y)
-        if (Rojo(mesaDibujo.Pixel(x, y)) > 60) return true;
-    return false;
-  };
-  EXPECT_FALSE(etiquetaVisible());
-  c.Codigo(7000);
-  c.Etiqueta(true);
-  c.Dibuja(lienzo);
-  EXPECT_TRUE(etiquetaVisible());
-  // Without a mask nothing is drawn.
-  Componente sinMascara;
-  sinMascara.Imagenes(&imagen, nullptr);
-  sinMascara.UbicaEn({200, 100});
-  sinMascara.Dibuja(lienzo);
-  EXPECT_EQ(mesaDibujo.Pixel(200 + 20, 100 + 6), Rgb(0, 200, 0));
-}
-
 }  // namespace

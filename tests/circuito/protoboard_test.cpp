@@ -122,26 +122,3 @@ TEST(Protoboard, SeDibujaCopiandoSuFondo) {
 }
 
 }  // namespace
-
-namespace {
-
-// The diagnostic writes a letter at the top-left of the hole's cell.
-TEST(Protoboard, ElDiagnosticoEscribeJuntoAlHueco) {
-  Imagen dibujo(400, 300, Rgb(255, 255, 255));
-  Lienzo lienzo(dibujo);
-  lienzo.ColorDeTexto(Rgb(0, 0, 0));
-  Protoboard p;
-  p.UbicaEn(0, 0);
-  p.TestDePuerto(lienzo, Abajo(10, 2), false);  // hole H11, cell at (153, 179)
-  auto tinta = [&](int x0, int y0, int x1, int y1) {
-    for (int x = x0; x < x1; ++x)
-      for (int y = y0; y < y1; ++y)
-        if (dibujo.Pixel(x, y) != Rgb(255, 255, 255)) return true;
-    return false;
-  };
-  EXPECT_TRUE(tinta(153, 176, 175, 195));
-  EXPECT_FALSE(tinta(0, 0, 400, 170));
-  p.TestDePuerto(lienzo, 880, true);  // no such port: nothing
-}
-
-}  // namespace

@@ -1,0 +1,115 @@
+// Reading, building, settling and writing a circuit is the core's own work:
+// this program creates no Qt application object, and a circuit with every
+// kind of board, chips and wires goes through all of it.
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "brenvola/boards/tablero_de_interruptores.h"
+#include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
+#include "brenvola/wires/cables.h"
+#include "plataforma/dialogos_prueba.h"
+#include "tests/circuito/montaje.h"
+
+using namespace montaje;
+
+namespace {
+
+std::string TextoDeLaMesa() {
+  std::ostringstream os;
+  EscribeCircuito(os);
+  return os.str();
+}
+
+class SinAplicacion : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    ReiniciaMesa();
+    InicializaMesa();
+  }
+  void TearDown() override {
+    ReiniciaMesa();
+    EXPECT_EQ(QCoreApplication::instance(), nullptr);
+  }
+  DialogosDePrueba dialogos;
+  InstaladorDeDialogos instalado{dialogos};
+};
+
+// The centre of a port, found by scanning the boards for a point over it.
+Punto CentroDe(const Puerto* p) {
+  for (auto& t : mesa.tablero)
+    for (int y = t->EsquinaY(); y < t->EsquinaY() + t->Altura(); ++y)
+      for (int x = t->EsquinaX(); x < t->EsquinaX() + t->Anchura(); ++x)
+        if (t->PuertoEn(x, y) == p) return {t->CentroX(), t->CentroY()};
+  ADD_FAILURE() << "port not on the table";
+  return {};
+}
+
+// Lays a wire from a to b, with its drawing, as the window does.
+Rechazo Tiende(Puerto* a, Puerto* b) {
+  if (a == nullptr || b == nullptr) return Rechazo::SinPuerto;
+  const PuertoEnMesa ea = BuscaPuerto(CentroDe(a)), eb = BuscaPuerto(CentroDe(b));
+  Cable c;
+  c.Inicia(ea.tablero->Identificador(), ea.centro.x, ea.centro.y);
+  c.Construye(eb.centro.x, eb.centro.y);
+  c.Concluye(eb.tablero->Identificador(), eb.centro.x, eb.centro.y);
+  return TiendeCable(a, b, c);
+}
+
+TEST_F(SinAplicacion, UnCircuitoSeLeeConstruyeAsientaYEscribe) {
+  // A switch through a 7404 to an LED, and one board of every other kind.
+  Protoboard& p = NuevaProtoboard(200, 100);
+  auto positivo = [&] { return Libre(p, RielSuperior(0, 0), RielSuperior(0, 59)); };
+  auto tierra = [&] { return Libre(p, RielSuperior(1, 0), RielSuperior(1, 59)); };
+  ASSERT_EQ(Tiende(mesa.fuentedc->DireccionDePuerto(0), positivo()), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(mesa.fuentedc->DireccionDePuerto(4), tierra()), Rechazo::Ninguno);
+  ASSERT_EQ(CreaComponente(7004), Rechazo::Ninguno);
+  Componente& inversor = mesa.componentes[0];
+  const Punto hueco = Protoboard::CentroDePuerto(Arriba(0, 4));
+  ASSERT_EQ(MueveComponente(inversor, {p.EsquinaX() + hueco.x - inversor.Desplazamiento().x,
+                                       p.EsquinaY() + hueco.y - inversor.Desplazamiento().y}),
+            Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(JuntoAPin(inversor, 14), positivo()), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(JuntoAPin(inversor, 7), tierra()), Rechazo::Ninguno);
+  auto* interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+  ASSERT_EQ(MueveTablero(*interruptores, {1200, 600}), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(interruptores->DireccionDePuerto(TableroDeInterruptores::kPuertoVcc), positivo()), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(interruptores->DireccionDePuerto(TableroDeInterruptores::kPuertoGnd), tierra()), Rechazo::Ninguno);
+  auto* leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+  ASSERT_EQ(MueveTablero(*leds, {1200, 800}), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), tierra()), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(interruptores->DireccionDePuerto(0), JuntoAPin(inversor, 1)), Rechazo::Ninguno);
+  ASSERT_EQ(Tiende(leds->DireccionDePuerto(0), JuntoAPin(inversor, 2)), Rechazo::Ninguno);
+  for (int tipo : {kPulsadores, kSieteSegmentos, kPLA}) ASSERT_NE(ColocaTablero(tipo), nullptr) << tipo;
+  ASSERT_EQ(MuestraReloj(), Rechazo::Ninguno);
+  ASSERT_EQ(CreaComponente(7086), Rechazo::Ninguno);  // one loose chip
+
+  // Written out, read back and built again: the same text.
+  const std::string texto = TextoDeLaMesa();
+  CircuitoLeido leido;
+  ASSERT_EQ(LeeCircuito(texto, leido), ResultadoDeLectura::Correcto);
+  ASSERT_EQ(leido.cables.size(), 9u);
+  ConstruyeCircuito(leido);
+  EXPECT_EQ(TextoDeLaMesa(), texto);
+  ASSERT_EQ(mesa.tablero.size(), 8u);
+
+  auto& s = static_cast<TableroDeInterruptores&>(*mesa.tablero[3]);
+  auto& l = static_cast<TableroDeLeds&>(*mesa.tablero[4]);
+  ASSERT_EQ(ConmutaEncendido(), Rechazo::Ninguno);
+  EXPECT_TRUE(l.EstadoDeLed(0)) << "switch low, inverter high";
+  ASSERT_TRUE(s.EntradaEn(s.EsquinaX() + 50, s.EsquinaY() + 60));
+  ConmutaControl(s);
+  EXPECT_FALSE(l.EstadoDeLed(0));
+  EXPECT_TRUE(dialogos.llamadas.empty());
+  ASSERT_EQ(ConmutaEncendido(), Rechazo::Ninguno);
+  EXPECT_EQ(TextoDeLaMesa(), texto);
+}
+
+}  // namespace
