@@ -6,15 +6,23 @@
 #include <string>
 
 #include "mapelio/nucleo/kdf.h"
+#include "plataforma/archivos.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // Opens a file as "Abrir" does: read the fields, check them, apply them.
+bool LeeCampos(const fs::path& ruta, CamposKDF& campos) {
+  const ArchivoLeido archivo = LeeArchivo(ruta.string(), kTamanoMaximoKDF);
+  if (archivo.resultado != Lectura::Leido) return false;
+  campos = LeeCamposKDF(archivo.bytes);
+  return true;
+}
+
 bool Abre(const fs::path& ruta, Funcion& f) {
   CamposKDF campos;
-  return LeeArchivoKDF(ruta.string(), campos) && AplicaKDF(campos, f);
+  return LeeCampos(ruta, campos) && AplicaKDF(campos, f);
 }
 
 TEST(EjemplosKdf, EveryExampleIsAcceptedAndWrittenBackUnchanged) {
@@ -27,7 +35,7 @@ TEST(EjemplosKdf, EveryExampleIsAcceptedAndWrittenBackUnchanged) {
     ASSERT_TRUE(Abre(e.path(), f));
     // Saved again, only the date line may differ: the file holds every entry as written.
     CamposKDF original, otraVez;
-    ASSERT_TRUE(LeeArchivoKDF(e.path().string(), original));
+    ASSERT_TRUE(LeeCampos(e.path(), original));
     otraVez = LeeCamposKDF(TextoKDF(f, original.fechaHora));
     EXPECT_EQ(otraVez.tabla, original.tabla);
     EXPECT_EQ(otraVez.crc, original.crc);
