@@ -3,25 +3,12 @@
 #include <cstdio>
 
 #include "mapelio/nucleo/gray_bin.h"
+#include "mapelio/nucleo/utf8.h"
 
 namespace {
 
 // Blanks and control characters are trimmed from cell texts.
 bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= 0x20; }
-
-// Decodes the first UTF-8 character of s (invalid bytes read as themselves, Latin-1 style).
-char32_t PrimerCaracter(std::string_view s) {
-  auto b0 = static_cast<unsigned char>(s[0]);
-  auto sigue = [&](std::size_t i) { return i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80; };
-  auto bits = [&](std::size_t i) { return static_cast<char32_t>(s[i] & 0x3F); };
-  if (b0 < 0x80) return b0;
-  if ((b0 & 0xE0) == 0xC0 && sigue(1)) return (static_cast<char32_t>(b0 & 0x1F) << 6) | bits(1);
-  if ((b0 & 0xF0) == 0xE0 && sigue(1) && sigue(2))
-    return (static_cast<char32_t>(b0 & 0x0F) << 12) | (bits(1) << 6) | bits(2);
-  if ((b0 & 0xF8) == 0xF0 && sigue(1) && sigue(2) && sigue(3))
-    return (static_cast<char32_t>(b0 & 0x07) << 18) | (bits(1) << 12) | (bits(2) << 6) | bits(3);
-  return b0;
-}
 
 }  // namespace
 
@@ -59,7 +46,7 @@ Entrada EntradaDeTexto(std::string_view texto) {
   while (!texto.empty() && EsBlanco(texto.front())) texto.remove_prefix(1);
   while (!texto.empty() && EsBlanco(texto.back())) texto.remove_suffix(1);
   if (texto.empty()) return ENTRADA_INDEFINIDA;
-  return PrimerCaracter(texto);
+  return DecodificaPrimero(texto).codigo;
 }
 
 Funcion::Funcion() {

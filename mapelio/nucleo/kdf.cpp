@@ -8,6 +8,8 @@
 #include <ostream>
 #include <sstream>
 
+#include "mapelio/nucleo/utf8.h"
+
 namespace {
 
 // Code points of the bytes 0x80..0x9F in Windows-1252; the five unassigned bytes keep their
@@ -20,37 +22,6 @@ constexpr std::array<char32_t, 32> kAltos = {0x20AC, 0x0081, 0x201A, 0x0192, 0x2
 char32_t DeCp1252(unsigned char b) {
   if (b >= 0x80 && b <= 0x9F) return kAltos[b - 0x80];
   return b;
-}
-
-// Decodes UTF-8 into code points; a byte that starts no valid sequence reads as itself.
-std::u32string DecodificaUtf8(std::string_view s) {
-  std::u32string r;
-  r.reserve(s.size());
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    std::size_t largo = 1;
-    char32_t c = b0;
-    if (b0 >= 0xC2 && b0 <= 0xF4) {
-      largo = b0 >= 0xF0 ? 4 : b0 >= 0xE0 ? 3 : 2;
-      c = b0 & (largo == 2 ? 0x1F : largo == 3 ? 0x0F : 0x07);
-      bool bien = i + largo <= s.size();
-      for (std::size_t k = 1; bien && k < largo; ++k) {
-        const auto b = static_cast<unsigned char>(s[i + k]);
-        if ((b & 0xC0) != 0x80)
-          bien = false;
-        else
-          c = (c << 6) | (b & 0x3F);
-      }
-      if (!bien) {
-        largo = 1;
-        c = b0;
-      }
-    }
-    r += c;
-    i += largo;
-  }
-  return r;
 }
 
 char ACp1252(char32_t c) {

@@ -1,39 +1,31 @@
 #include "mapelio/nucleo/textos.h"
 
 #include "mapelio/nucleo/minimizador.h"
+#include "mapelio/nucleo/utf8.h"
 
 namespace {
 
 // Splits UTF-8 text into its characters (each a UTF-8 sequence); a stray byte is one character.
 std::vector<std::string_view> Caracteres(std::string_view s) {
   std::vector<std::string_view> r;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    std::size_t n = 1;
-    const auto b = static_cast<unsigned char>(s[i]);
-    if (b >= 0xC0) {
-      const std::size_t largo = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-      while (n < largo && i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
-    }
-    r.push_back(s.substr(i, n));
-    i += n;
+  while (!s.empty()) {
+    const std::size_t n = DecodificaPrimero(s).largo;
+    r.push_back(s.substr(0, n));
+    s.remove_prefix(n);
   }
   return r;
 }
 
 std::size_t LargoEnCaracteres(std::string_view s) {
   std::size_t n = 0;
-  for (char c : s)
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+  for (; !s.empty(); ++n) s.remove_prefix(DecodificaPrimero(s).largo);
   return n;
 }
 
 // Removes the last character (a whole UTF-8 sequence); an empty line stays empty.
 void QuitaUltimo(std::string& s) {
   if (s.empty()) return;
-  std::size_t i = s.size() - 1;
-  while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-  s.erase(i);
+  s.erase(s.size() - Caracteres(s).back().size());
 }
 
 // Builds memo lines: each piece is appended, and a line that grew longer than the limit is
