@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "brenvola/chips/familias/decodificadores.h"
-#include "tests/chips_combinacionales/banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 #include "tests/chips_combinacionales/tabla_exhaustiva.h"
 
 namespace {

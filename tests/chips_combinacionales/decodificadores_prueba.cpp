@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "brenvola/chips/familias/decodificadores.h"
-#include "tests/chips_combinacionales/banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 #include "tests/chips_combinacionales/tabla_exhaustiva.h"
 
 namespace {
@@ -92,8 +92,8 @@ TEST(SieteSegmentos, LosDosChipsSoloDifierenEnSeisNueveYTrece) {
   BancoDeChip b7447(ci7447), b74247(ci74247);
   const std::vector<int> segmentos = {13, 12, 11, 10, 9, 15, 14};
   for (int codigo = 0; codigo < 16; ++codigo) {
-    b7447.PonNumero(std::vector<int>{7, 1, 2, 6}, codigo).Pon({{3, 1}, {5, 1}}).Evalua();
-    b74247.PonNumero(std::vector<int>{7, 1, 2, 6}, codigo).Pon({{3, 1}, {5, 1}}).Evalua();
+    b7447.PonValor(std::vector<int>{7, 1, 2, 6}, codigo).Pon({{3, 1}, {5, 1}}).Evalua();
+    b74247.PonValor(std::vector<int>{7, 1, 2, 6}, codigo).Pon({{3, 1}, {5, 1}}).Evalua();
     const bool iguales = b7447.Lee(segmentos) == b74247.Lee(segmentos);
     EXPECT_EQ(iguales, codigo != 6 && codigo != 9 && codigo != 13) << "codigo " << codigo;
   }
@@ -103,38 +103,36 @@ TEST(SieteSegmentos, LosDosChipsSoloDifierenEnSeisNueveYTrece) {
 TEST(Chip74137, ElLatchDeDireccionSoloTomaHabilitadoYConGLBajo) {
   constexpr int A = 1, B = 2, C = 3, GL = 4, G2 = 5, G1 = 6, TIERRA = 8;
   const std::vector<int> y = {15, 14, 13, 12, 11, 10, 9, 7};
-  auto direccion = [&](int n) {
-    return std::vector<std::pair<int, int>>{{A, n & 1}, {B, (n >> 1) & 1}, {C, (n >> 2) & 1}};
-  };
-  auto con = [](std::vector<std::pair<int, int>> a, std::vector<std::pair<int, int>> b) {
+  auto direccion = [&](int n) { return std::vector<Nivel>{{A, n & 1}, {B, (n >> 1) & 1}, {C, (n >> 2) & 1}}; };
+  auto con = [](std::vector<Nivel> a, std::vector<Nivel> b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
   };
   auto salidas = [&](const std::string& s) {
-    std::vector<std::pair<int, int>> r;
+    std::vector<Nivel> r;
     for (std::size_t i = 0; i < y.size(); ++i) r.push_back({y[i], s[i] == '1'});
     return r;
   };
   BancoDeChip banco(ci74137);
-  CorreSecuencia(banco, {
-                            // transparent: enabled and /GL low
-                            {con(direccion(5), {{GL, 0}, {G2, 0}, {G1, 1}}), salidas(UnoDe(8, 5)), 1},
-                            // /GL high holds the address
-                            {con(direccion(2), {{GL, 1}}), salidas(UnoDe(8, 5)), 0},
-                            {{{GL, 0}}, salidas(UnoDe(8, 2)), 1},
-                            // disabled by G1 while /GL is low: all high, address not taken
-                            {con(direccion(6), {{G1, 0}}), salidas(UnoDe(8, -1)), 1},
-                            // enabled again with /GL high: still the old address
-                            {{{GL, 1}, {G1, 1}}, salidas(UnoDe(8, 2)), 1},
-                            // disabled by /G2 while /GL is low: not taken either
-                            {{{GL, 0}, {G2, 1}}, salidas(UnoDe(8, -1)), 1},
-                            {{{GL, 1}, {G2, 0}}, salidas(UnoDe(8, 2)), 1},
-                            {{{GL, 0}}, salidas(UnoDe(8, 6)), 1},
-                            // unpowered: outputs low, the latch keeps its address
-                            {con(direccion(1), {{TIERRA, 1}, {GL, 1}}), salidas("00000000"), 1},
-                            {con(direccion(3), {{GL, 0}}), salidas("00000000"), 0},
-                            {{{TIERRA, 0}, {GL, 1}}, salidas(UnoDe(8, 6)), 1},
-                        });
+  Recorre(banco, {
+                     // transparent: enabled and /GL low
+                     {con(direccion(5), {{GL, 0}, {G2, 0}, {G1, 1}}), salidas(UnoDe(8, 5)), 1},
+                     // /GL high holds the address
+                     {con(direccion(2), {{GL, 1}}), salidas(UnoDe(8, 5)), 0},
+                     {{{GL, 0}}, salidas(UnoDe(8, 2)), 1},
+                     // disabled by G1 while /GL is low: all high, address not taken
+                     {con(direccion(6), {{G1, 0}}), salidas(UnoDe(8, -1)), 1},
+                     // enabled again with /GL high: still the old address
+                     {{{GL, 1}, {G1, 1}}, salidas(UnoDe(8, 2)), 1},
+                     // disabled by /G2 while /GL is low: not taken either
+                     {{{GL, 0}, {G2, 1}}, salidas(UnoDe(8, -1)), 1},
+                     {{{GL, 1}, {G2, 0}}, salidas(UnoDe(8, 2)), 1},
+                     {{{GL, 0}}, salidas(UnoDe(8, 6)), 1},
+                     // unpowered: outputs low, the latch keeps its address
+                     {con(direccion(1), {{TIERRA, 1}, {GL, 1}}), salidas("00000000"), 1},
+                     {con(direccion(3), {{GL, 0}}), salidas("00000000"), 0},
+                     {{{TIERRA, 0}, {GL, 1}}, salidas(UnoDe(8, 6)), 1},
+                 });
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "brenvola/chips/familias/circuito_electronico.h"
 #include "brenvola/chips/familias/decodificadores.h"
-#include "tests/chips_combinacionales/banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "brenvola/chips/familias/decodificadores.h"
-#include "tests/chips_combinacionales/banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 
-using Pines = std::vector<std::pair<int, int>>;
+using Pines = std::vector<Nivel>;
 
 // Pin layout of one multiplexer with storage: clock, select, ground, the two
 // data words (A B C D) and the Q outputs.
@@ -55,24 +55,24 @@ TEST_P(RegistroMultiplexado, GuardaLaPalabraElegidaEnSuFlanco) {
   // is also the starting previous level, so nothing happens.
   banco.Pon(R, reposo).Pon(S, 0);
   banco.Evalua();
-  CorreSecuencia(banco, {
-                            {Mas(Palabra(d.palabraBaja, "1010"), Palabra(d.palabraAlta, "0111")), Q(d, "0000")},
-                            {{{R, activo}}, Q(d, "1010"), 1},
-                            // the same level again is no new edge, whatever the data do
-                            {Palabra(d.palabraBaja, "0101"), Q(d, "1010"), 0},
-                            {{{R, reposo}}, Q(d, "1010"), 0},
-                            // select high picks the other word
-                            {{{S, 1}}, Q(d, "1010"), 0},
-                            {{{R, activo}}, Q(d, "0111"), 1},
-                            {{{R, reposo}, {S, 0}}, Q(d, "0111"), 0},
-                            // unpowered: outputs low, an edge meanwhile is not stored...
-                            {{{T, 1}}, Q(d, "0000"), 1},
-                            {{{R, activo}}, Q(d, "0000"), 0},
-                            // ...nor acted on when power returns with the clock still there
-                            {{{T, 0}}, Q(d, "0000")},
-                            {{{R, reposo}}, Q(d, "0000")},
-                            {{{R, activo}}, Q(d, "0101"), 1},
-                        });
+  Recorre(banco, {
+                     {Mas(Palabra(d.palabraBaja, "1010"), Palabra(d.palabraAlta, "0111")), Q(d, "0000")},
+                     {{{R, activo}}, Q(d, "1010"), 1},
+                     // the same level again is no new edge, whatever the data do
+                     {Palabra(d.palabraBaja, "0101"), Q(d, "1010"), 0},
+                     {{{R, reposo}}, Q(d, "1010"), 0},
+                     // select high picks the other word
+                     {{{S, 1}}, Q(d, "1010"), 0},
+                     {{{R, activo}}, Q(d, "0111"), 1},
+                     {{{R, reposo}, {S, 0}}, Q(d, "0111"), 0},
+                     // unpowered: outputs low, an edge meanwhile is not stored...
+                     {{{T, 1}}, Q(d, "0000"), 1},
+                     {{{R, activo}}, Q(d, "0000"), 0},
+                     // ...nor acted on when power returns with the clock still there
+                     {{{T, 0}}, Q(d, "0000")},
+                     {{{R, reposo}}, Q(d, "0000")},
+                     {{{R, activo}}, Q(d, "0101"), 1},
+                 });
 }
 
 INSTANTIATE_TEST_SUITE_P(Multiplexores, RegistroMultiplexado,

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/chips_combinacionales/banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 
 // Drives every combination of the given input pins (the first pin is bit 0 of
 // the combination), powered, and compares the listed outputs, as a string of
@@ -16,7 +16,7 @@ inline void CompruebaTablaCompleta(const CircuitoElectronico& modelo, const std:
                                    const std::vector<int>& salidas, const std::function<std::string(int)>& esperado) {
   BancoDeChip banco(modelo);
   for (int combinacion = 0; combinacion < (1 << entradas.size()); ++combinacion) {
-    banco.PonNumero(entradas, combinacion);
+    banco.PonValor(entradas, combinacion);
     banco.Evalua();
     ASSERT_EQ(banco.Lee(salidas), esperado(combinacion)) << "entradas " << combinacion;
     ASSERT_FALSE(banco.Evalua()) << "entradas " << combinacion;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "brenvola/chips/familias/aritmeticos.h"
-#include "tests/chips_registros/zocalo.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ std::string NombreDeSumador(const ::testing::TestParamInfo<Sumador>& info) {
 
 TEST_P(Sumadores, LasQuinientasDoceSumas) {
   const Sumador& s = GetParam();
-  Zocalo z(*s.modelo, s.tierra, s.alimentacion);
+  BancoVigilado z(*s.modelo, s.tierra, s.alimentacion);
   for (unsigned a = 0; a < 16; ++a)
     for (unsigned b = 0; b < 16; ++b)
       for (unsigned c = 0; c < 2; ++c) {
@@ -45,7 +45,7 @@ TEST_P(Sumadores, LasQuinientasDoceSumas) {
         z.Evalua();
         const unsigned total = a + b + c;
         ASSERT_EQ(z.Valor(s.suma), total % 16) << a << " + " << b << " + " << c;
-        ASSERT_EQ(z.Pin(s.c4), total >= 16) << a << " + " << b << " + " << c;
+        ASSERT_EQ(z.Lee(s.c4), total >= 16) << a << " + " << b << " + " << c;
       }
 }
 
@@ -53,13 +53,13 @@ INSTANTIATE_TEST_SUITE_P(Aritmeticos, Sumadores, ::testing::ValuesIn(kSumadores)
 
 TEST(Chip7483A, QuinceMasUnoDaCeroConAcarreo) {
   const Sumador& s = kSumadores[0];
-  Zocalo z(ci7483, s.tierra, s.alimentacion);
+  BancoVigilado z(ci7483, s.tierra, s.alimentacion);
   z.PonValor(s.a, 0b1111);
   z.PonValor(s.b, 0b0001);
   z.Pon(s.c0, false);
   EXPECT_TRUE(z.Evalua());
   EXPECT_EQ(z.Valor(s.suma), 0u);
-  EXPECT_TRUE(z.Pin(s.c4));
+  EXPECT_TRUE(z.Lee(s.c4));
 }
 
 // Its pins 12 and 5 are plain inputs: a wrongly wired pin 12 reads high and the
@@ -67,7 +67,7 @@ TEST(Chip7483A, QuinceMasUnoDaCeroConAcarreo) {
 TEST(Chip7483A, SusPatasDeAlimentacionSeLeenComoEntradas) {
   const Sumador& s = kSumadores[0];
   for (auto [pin12, pin5] : {std::pair{true, true}, std::pair{false, false}}) {
-    Zocalo z(ci7483, s.tierra, s.alimentacion);
+    BancoVigilado z(ci7483, s.tierra, s.alimentacion);
     z.PonValor(s.a, 9);
     z.PonValor(s.b, 9);
     z.Pon(s.c0, true);
@@ -76,7 +76,7 @@ TEST(Chip7483A, SusPatasDeAlimentacionSeLeenComoEntradas) {
     z.Pon({{12, pin12}, {5, pin5}});
     EXPECT_TRUE(z.Evalua());
     EXPECT_EQ(z.Valor(s.suma), 0u) << "pin 12 " << pin12 << ", pin 5 " << pin5;
-    EXPECT_FALSE(z.Pin(s.c4));
+    EXPECT_FALSE(z.Lee(s.c4));
   }
 }
 
@@ -104,7 +104,7 @@ const Cascada kCascadas[] = {
 
 TEST(Chip7485, ComparaTodasLasPalabrasConCadaCascada) {
   using namespace c85;
-  Zocalo z(ci7485);
+  BancoVigilado z(ci7485);
   for (const Cascada& c : kCascadas) {
     for (unsigned a = 0; a < 16; ++a) {
       for (unsigned b = 0; b < 16; ++b) {
@@ -117,9 +117,9 @@ TEST(Chip7485, ComparaTodasLasPalabrasConCadaCascada) {
         const bool menor = a < b || (a == b && c.menorS);
         const std::string caso = std::to_string(a) + " vs " + std::to_string(b) + ", cascade " +
                                  std::to_string(c.mayorE) + std::to_string(c.igualE) + std::to_string(c.menorE);
-        ASSERT_EQ(z.Pin(kMayorS), mayor) << caso;
-        ASSERT_EQ(z.Pin(kIgualS), igual) << caso;
-        ASSERT_EQ(z.Pin(kMenorS), menor) << caso;
+        ASSERT_EQ(z.Lee(kMayorS), mayor) << caso;
+        ASSERT_EQ(z.Lee(kIgualS), igual) << caso;
+        ASSERT_EQ(z.Lee(kMenorS), menor) << caso;
       }
     }
   }
@@ -128,14 +128,14 @@ TEST(Chip7485, ComparaTodasLasPalabrasConCadaCascada) {
 // --- 74280 -----------------------------------------------------------------------------------
 
 TEST(Chip74280, ParidadDeLasQuinientasDoceEntradas) {
-  Zocalo z(ci74280);
+  BancoVigilado z(ci74280);
   const std::initializer_list<int> datos = {8, 9, 10, 11, 12, 13, 1, 2, 4};
   for (unsigned v = 0; v < 512; ++v) {
     z.PonValor(datos, v);
     z.Evalua();
     const bool par = __builtin_popcount(v) % 2 == 0;
-    ASSERT_EQ(z.Pin(5), par) << v;
-    ASSERT_EQ(z.Pin(6), !par) << v;
+    ASSERT_EQ(z.Lee(5), par) << v;
+    ASSERT_EQ(z.Lee(6), !par) << v;
   }
 }
 
@@ -189,7 +189,7 @@ const Operacion kAritmeticas[16] = {
 
 TEST(Chip74181, LasDieciseisFuncionesLogicas) {
   using namespace u181;
-  Zocalo z(ci74181);
+  BancoVigilado z(ci74181);
   z.Pon(kM, true);
   for (unsigned s = 0; s < 16; ++s)
     for (unsigned a = 0; a < 16; ++a)
@@ -204,13 +204,13 @@ TEST(Chip74181, LasDieciseisFuncionesLogicas) {
           const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " + std::to_string(b) +
                                    " Cn " + std::to_string(cn);
           ASSERT_EQ(z.Valor(kF), f) << caso;
-          ASSERT_EQ(z.Pin(kIgual), f == 15u) << caso;
+          ASSERT_EQ(z.Lee(kIgual), f == 15u) << caso;
         }
 }
 
 TEST(Chip74181, LasDieciseisFuncionesAritmeticasConYSinAcarreo) {
   using namespace u181;
-  Zocalo z(ci74181);
+  BancoVigilado z(ci74181);
   z.Pon(kM, false);
   for (unsigned s = 0; s < 16; ++s)
     for (unsigned a = 0; a < 16; ++a)
@@ -226,12 +226,12 @@ TEST(Chip74181, LasDieciseisFuncionesAritmeticasConYSinAcarreo) {
           const std::string caso = "S " + std::to_string(s) + " A " + std::to_string(a) + " B " + std::to_string(b) +
                                    " Cn " + std::to_string(cn);
           ASSERT_EQ(z.Valor(kF), total % 16) << caso;
-          ASSERT_EQ(z.Pin(kCn4), total < 16) << caso << ": Cn+4 is low on a carry";
-          ASSERT_EQ(z.Pin(kIgual), total % 16 == 15) << caso;
+          ASSERT_EQ(z.Lee(kCn4), total < 16) << caso << ": Cn+4 is low on a carry";
+          ASSERT_EQ(z.Lee(kIgual), total % 16 == 15) << caso;
           // Look-ahead outputs: G high when the operation would carry with a
           // carry in; P and G both high when it carries without one.
-          ASSERT_EQ(z.Pin(kG), sinAcarreo + 1 >= 16) << caso;
-          ASSERT_EQ(z.Pin(kP) && z.Pin(kG), sinAcarreo >= 16) << caso;
+          ASSERT_EQ(z.Lee(kG), sinAcarreo + 1 >= 16) << caso;
+          ASSERT_EQ(z.Lee(kP) && z.Lee(kG), sinAcarreo >= 16) << caso;
         }
 }
 
@@ -257,7 +257,7 @@ TEST(Chip74181, EjemplosDeLaTablaDeFunciones) {
       {0b1111, true, true, 0b1100, 0, 0b1100, true, false, true},       // A
   };
   for (const Caso181& c : casos) {
-    Zocalo z(ci74181);
+    BancoVigilado z(ci74181);
     z.PonValor(kS, c.s);
     z.Pon({{kM, c.m}, {kCn, c.cn}});
     z.PonValor(kA, c.a);
@@ -266,10 +266,10 @@ TEST(Chip74181, EjemplosDeLaTablaDeFunciones) {
     const std::string caso = "S " + std::to_string(c.s) + " M " + std::to_string(c.m) + " A " + std::to_string(c.a) +
                              " B " + std::to_string(c.b);
     EXPECT_EQ(z.Valor(kF), c.f) << caso;
-    EXPECT_EQ(z.Pin(kIgual), c.igual) << caso;
+    EXPECT_EQ(z.Lee(kIgual), c.igual) << caso;
     if (!c.m) {
-      EXPECT_EQ(z.Pin(kCn4), c.cn4) << caso;
-      EXPECT_EQ(z.Pin(kG), c.g) << caso;
+      EXPECT_EQ(z.Lee(kCn4), c.cn4) << caso;
+      EXPECT_EQ(z.Lee(kG), c.g) << caso;
     }
   }
 }
@@ -308,7 +308,7 @@ TEST(Chip74170, EscribeYLeePalabrasIndependientes) {
       {false, 3, 0b0110, false, 3, 0b0110, "overwrite read back at once"},
       {false, 1, 0b1111, false, 3, 0b0110, "writing another word leaves the read one"},
   };
-  Zocalo z(ci74170);
+  BancoVigilado z(ci74170);
   int i = 0;
   for (const Paso170& p : pasos) {
     z.Pon({{kGW, p.gw}, {kGR, p.gr}});
@@ -323,7 +323,7 @@ TEST(Chip74170, EscribeYLeePalabrasIndependientes) {
 
 TEST(Chip74170, SinEnergiaConservaLaMemoriaYElReinicioLaBorra) {
   using namespace m170;
-  Zocalo z(ci74170);
+  BancoVigilado z(ci74170);
   z.Pon({{kGW, false}, {kGR, false}});
   z.PonValor(kEscritura, 1);
   z.PonValor(kLectura, 1);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "brenvola/chips/familias/cerrojos_registros.h"
-#include "tests/chips_registros/zocalo.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 
@@ -27,20 +27,20 @@ const ChipDeLatches kChipsDeLatches[] = {
 
 class Latches : public ::testing::TestWithParam<ChipDeLatches> {
  protected:
-  void PonD(Zocalo& z, unsigned valor) {
+  void PonD(BancoVigilado& z, unsigned valor) {
     for (int k = 0; k < 4; ++k) z.Pon(GetParam().latches[k].d, (valor >> k) & 1u);
   }
-  void Habilita(Zocalo& z, bool par1, bool par2) {
+  void Habilita(BancoVigilado& z, bool par1, bool par2) {
     z.Pon(GetParam().latches[0].enable, par1);
     z.Pon(GetParam().latches[2].enable, par2);
   }
-  void EsperaQ(const Zocalo& z, unsigned valor, const std::string& donde) {
+  void EsperaQ(const BancoVigilado& z, unsigned valor, const std::string& donde) {
     for (int k = 0; k < 4; ++k) {
       const Latch& l = GetParam().latches[k];
       const bool q = (valor >> k) & 1u;
-      EXPECT_EQ(z.Pin(l.q), q) << donde << ", latch " << k;
+      EXPECT_EQ(z.Lee(l.q), q) << donde << ", latch " << k;
       if (l.qn != 0) {
-        EXPECT_EQ(z.Pin(l.qn), !q) << donde << ", /Q of latch " << k;
+        EXPECT_EQ(z.Lee(l.qn), !q) << donde << ", /Q of latch " << k;
       }
     }
   }
@@ -52,7 +52,7 @@ std::string NombreDeLatches(const ::testing::TestParamInfo<ChipDeLatches>& info)
 
 TEST_P(Latches, TransparentesConLaHabilitacionAltaYFijasConElla_Baja) {
   for (unsigned p = 0; p < 16; ++p) {
-    Zocalo z(*GetParam().modelo);
+    BancoVigilado z(*GetParam().modelo);
     Habilita(z, true, true);
     PonD(z, p);
     z.Evalua();
@@ -101,7 +101,7 @@ TEST(Chip74279, CadaLatchPoneBorraYConservaConPrioridadDePuesta) {
     const LatchSR& latch = kLatches74279[l];
     for (const CasoSR& c : casos) {
       if (latch.s2 == 0 && !c.s2) continue;  // a second /S the latch does not have
-      Zocalo z(ci74279);
+      BancoVigilado z(ci74279);
       for (const LatchSR& otro : kLatches74279) {  // every other latch holds
         z.Pon({{otro.s1, true}, {otro.r, true}});
         if (otro.s2 != 0) z.Pon(otro.s2, true);
@@ -110,11 +110,11 @@ TEST(Chip74279, CadaLatchPoneBorraYConservaConPrioridadDePuesta) {
       z.Pon({{latch.s1, c.s1}, {latch.r, c.r}});
       if (latch.s2 != 0) z.Pon(latch.s2, c.s2);
       EXPECT_EQ(z.Evalua(), c.qAntes != c.qDespues);
-      EXPECT_EQ(z.Pin(latch.q), c.qDespues)
+      EXPECT_EQ(z.Lee(latch.q), c.qDespues)
           << "latch " << l << " /S " << c.s1 << c.s2 << " /R " << c.r << " Q was " << c.qAntes;
       for (const LatchSR& otro : kLatches74279) {
         if (otro.q != latch.q) {
-          EXPECT_FALSE(z.Pin(otro.q)) << "latch " << l << " touched pin " << otro.q;
+          EXPECT_FALSE(z.Lee(otro.q)) << "latch " << l << " touched pin " << otro.q;
         }
       }
     }
@@ -152,7 +152,7 @@ TEST_P(Direccionables, CuatroModosPorDireccionYDato) {
     for (int g : {0, 1}) {
       for (unsigned dir = 0; dir < salidas; ++dir) {
         for (int dato : {0, 1}) {
-          Zocalo z(*d.modelo);
+          BancoVigilado z(*d.modelo);
           for (const auto& q : d.q)
             for (unsigned k = 0; k < salidas; ++k) z.FuerzaSalida(q[k], (inicial >> k) & 1u);
           z.Pon({{kNoCLR, clr == 1}, {kNoG, g == 1}, {kA, dir & 1u}, {kB, (dir >> 1) & 1u}});
@@ -164,7 +164,7 @@ TEST_P(Direccionables, CuatroModosPorDireccionYDato) {
             if (clr == 0) esperado = false;                // clear, or decoder's others
             if (g == 0 && k == dir) esperado = dato == 1;  // addressed output takes D
             for (const auto& q : d.q)
-              EXPECT_EQ(z.Pin(q[k]), esperado)
+              EXPECT_EQ(z.Lee(q[k]), esperado)
                   << "/CLR " << clr << " /G " << g << " address " << dir << " D " << dato << " Q" << k;
           }
         }
@@ -176,14 +176,14 @@ TEST_P(Direccionables, CuatroModosPorDireccionYDato) {
 INSTANTIATE_TEST_SUITE_P(Cerrojos, Direccionables, ::testing::ValuesIn(kDireccionables), NombreDeDireccionable);
 
 TEST(Chip74259, DelDecodificadorAlLatchDireccionable) {
-  Zocalo z(ci74259);
+  BancoVigilado z(ci74259);
   z.Pon({{kNoCLR, false}, {kNoG, false}, {13, true}});
   z.PonValor({kA, kB, kC}, 5);
   z.Evalua();
   EXPECT_EQ(z.Valor({4, 5, 6, 7, 9, 10, 11, 12}), 1u << 5) << "only Q5 (pin 10) high";
   z.Pon(kNoCLR, true);
   z.Evalua();
-  EXPECT_TRUE(z.Pin(10));
+  EXPECT_TRUE(z.Lee(10));
   z.PonValor({kA, kB, kC}, 2);
   z.Evalua();
   EXPECT_EQ(z.Valor({4, 5, 6, 7, 9, 10, 11, 12}), (1u << 5) | (1u << 2));
@@ -256,15 +256,15 @@ std::string NombreDeRegistro(const ::testing::TestParamInfo<Registro>& info) {
 TEST_P(Registros, SecuenciaDeRelojYControl) {
   const Registro& r = GetParam();
   const unsigned mascara = (1u << r.d.size()) - 1u;
-  Zocalo z(*r.modelo);
+  BancoVigilado z(*r.modelo);
   int paso = 0;
   auto ejecuta = [&](const PasoDeRegistro& p) {
     z.Pon({{1, p.pin1}, {r.reloj, p.reloj}});
     for (size_t k = 0; k < r.d.size(); ++k) z.Pon(r.d[k], (p.d >> k) & 1u);
     z.Evalua();
     unsigned q = 0, qn = 0;
-    for (size_t k = 0; k < r.q.size(); ++k) q |= (z.Pin(r.q[k]) ? 1u : 0u) << k;
-    for (size_t k = 0; k < r.qn.size(); ++k) qn |= (z.Pin(r.qn[k]) ? 1u : 0u) << k;
+    for (size_t k = 0; k < r.q.size(); ++k) q |= (z.Lee(r.q[k]) ? 1u : 0u) << k;
+    for (size_t k = 0; k < r.qn.size(); ++k) qn |= (z.Lee(r.qn[k]) ? 1u : 0u) << k;
     EXPECT_EQ(q, p.q & mascara) << "step " << paso << ": " << p.que;
     if (!r.qn.empty()) {
       EXPECT_EQ(qn, ~p.q & mascara) << "step " << paso << ": /Q";

@@ -11,7 +11,7 @@
 #include "brenvola/chips/familias/aritmeticos.h"
 #include "brenvola/chips/familias/cerrojos_registros.h"
 #include "brenvola/chips/familias/desplazamiento.h"
-#include "tests/chips_registros/zocalo.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ std::string NombreDeFicha(const ::testing::TestParamInfo<Ficha>& info) {
 }
 
 // Random levels on every pin that is not an output, except the power pins.
-void EntradasAlAzar(Zocalo& z, std::mt19937& azar) {
+void EntradasAlAzar(BancoVigilado& z, std::mt19937& azar) {
   const char* tipos = z.Modelo().TiposDePines();
   for (int i = 1; i <= z.Modelo().NumeroDePines(); ++i)
     if (tipos[i] != 'S' && i != z.Tierra() && i != z.Alimentacion()) z.Pon(i, azar() & 1u);
@@ -81,7 +81,7 @@ TEST_P(Contrato, SeIdentificaYSeEncuentraPorSuCodigoDeCatalogo) {
 TEST_P(Contrato, UnaSegundaEvaluacionSinCambiosNoInformaCambio) {
   const Ficha& f = GetParam();
   std::mt19937 azar(f.parte);
-  Zocalo z(*f.modelo, f.tierra, f.alimentacion);
+  BancoVigilado z(*f.modelo, f.tierra, f.alimentacion);
   for (int ronda = 0; ronda < 200; ++ronda) {
     EntradasAlAzar(z, azar);
     z.Evalua();
@@ -96,7 +96,7 @@ TEST_P(Contrato, SinEnergiaSigueSuPropiaRegla) {
   std::mt19937 azar(f.parte + 1);
   for (bool porTierra : {true, false}) {
     for (int ronda = 0; ronda < 50; ++ronda) {
-      Zocalo z(*f.modelo, f.tierra, f.alimentacion);
+      BancoVigilado z(*f.modelo, f.tierra, f.alimentacion);
       for (int k = 0; k < 4; ++k) {  // some history, so that outputs hold something
         EntradasAlAzar(z, azar);
         z.Evalua();
@@ -135,18 +135,18 @@ struct Reloj {
   int tierra;
   int alimentacion;
   int reloj;
-  bool subida;                                    // acts on a rising edge (else falling)
-  std::vector<std::pair<int, bool>> preparacion;  // levels that make an edge visible
-  int dato;                                       // input whose level is taken in on the edge (set high, then low)
-  std::function<bool(const Zocalo&)> tomado;      // did the register take the high level?
-  bool tomaAlEncenderConRelojActivo;              // first evaluation after reset with the clock at its active level
+  bool subida;                                       // acts on a rising edge (else falling)
+  std::vector<std::pair<int, bool>> preparacion;     // levels that make an edge visible
+  int dato;                                          // input whose level is taken in on the edge (set high, then low)
+  std::function<bool(const BancoVigilado&)> tomado;  // did the register take the high level?
+  bool tomaAlEncenderConRelojActivo;                 // first evaluation after reset with the clock at its active level
 };
 
-std::function<bool(const Zocalo&)> PinAlto(int pin) {
-  return [pin](const Zocalo& z) { return z.Pin(pin); };
+std::function<bool(const BancoVigilado&)> PinAlto(int pin) {
+  return [pin](const BancoVigilado& z) { return z.Lee(pin); };
 }
-std::function<bool(const Zocalo&)> EtapaAlta(int estado) {
-  return [estado](const Zocalo& z) { return z.Estado(estado); };
+std::function<bool(const BancoVigilado&)> EtapaAlta(int estado) {
+  return [estado](const BancoVigilado& z) { return z.Estado(estado); };
 }
 
 const Reloj kRelojes[] = {
@@ -166,9 +166,9 @@ const Reloj kRelojes[] = {
 
 class Flancos : public ::testing::TestWithParam<Reloj> {
  protected:
-  Zocalo Preparado() {
+  BancoVigilado Preparado() {
     const Reloj& r = GetParam();
-    Zocalo z(*r.modelo, r.tierra, r.alimentacion);
+    BancoVigilado z(*r.modelo, r.tierra, r.alimentacion);
     z.Pon(r.preparacion);
     z.Pon(r.dato, true);
     return z;
@@ -181,7 +181,7 @@ std::string NombreDeReloj(const ::testing::TestParamInfo<Reloj>& info) {
 
 TEST_P(Flancos, CadaFlancoSeAtiendeUnaSolaVez) {
   const Reloj& r = GetParam();
-  Zocalo z = Preparado();
+  BancoVigilado z = Preparado();
   z.Pon(r.reloj, !r.subida);
   z.Evalua();
   z.Evalua();
@@ -203,7 +203,7 @@ TEST_P(Flancos, CadaFlancoSeAtiendeUnaSolaVez) {
 
 TEST_P(Flancos, UnFlancoSinEnergiaNoSeAtiendeAlVolverLaEnergia) {
   const Reloj& r = GetParam();
-  Zocalo z = Preparado();
+  BancoVigilado z = Preparado();
   z.Pon(r.reloj, !r.subida);
   z.Evalua();
   z.Evalua();
@@ -217,7 +217,7 @@ TEST_P(Flancos, UnFlancoSinEnergiaNoSeAtiendeAlVolverLaEnergia) {
 
 TEST_P(Flancos, AlEncenderConElRelojActivo) {
   const Reloj& r = GetParam();
-  Zocalo z = Preparado();
+  BancoVigilado z = Preparado();
   z.Pon(r.reloj, r.subida);
   z.Evalua();
   EXPECT_EQ(r.tomado(z), r.tomaAlEncenderConRelojActivo);

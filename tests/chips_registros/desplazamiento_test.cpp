@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "brenvola/chips/familias/desplazamiento.h"
-#include "tests/chips_registros/zocalo.h"
+#include "tests/comun/banco_de_chip.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ TEST(Chip74194, DesplazaCargaBorraYRetiene) {
       {false, true, true, true, false, false, 0b1001, 0, "edge during clear ignored"},
       {true, true, true, true, false, false, 0b1001, 0, "clear released, clock high"},
   };
-  Zocalo z(ci74194);
+  BancoVigilado z(ci74194);
   int i = 0;
   for (const Paso194& p : pasos) {
     z.Pon({{kCLR, p.clr}, {kCLK, p.clk}, {kS1, p.s1}, {kS0, p.s0}, {kSR, p.sr}, {kSL, p.sl}});
@@ -60,7 +60,7 @@ TEST(Chip74194, DesplazaCargaBorraYRetiene) {
 
 TEST(Chip74194, SinEnergiaConservaYNoDesplaza) {
   using namespace p194;
-  Zocalo z(ci74194);
+  BancoVigilado z(ci74194);
   z.Pon({{kCLR, true}, {kS1, true}, {kS0, true}, {kCLK, false}});
   z.PonValor(kParalelo, 0b1010);
   z.Evalua();
@@ -119,21 +119,21 @@ TEST(Chip74195, JKDecideQAYElRestoDesplaza) {
       {false, false, false, true, true, 0b1111, 0, ""},
       {false, true, false, true, true, 0b1111, 0, "load blocked by clear"},
   };
-  Zocalo z(ci74195);
+  BancoVigilado z(ci74195);
   int i = 0;
   for (const Paso195& p : pasos) {
     z.Pon({{kCLR, p.clr}, {kCLK, p.clk}, {kSHLD, p.shld}, {kJ, p.j}, {kK, p.kn}});
     z.PonValor(kParalelo, p.abcd);
     z.Evalua();
     EXPECT_EQ(z.Valor(kQ), p.q) << "step " << i << ": " << p.que;
-    EXPECT_EQ(z.Pin(kQDn), ((p.q >> 3) & 1u) == 0) << "step " << i << ": /QD";
+    EXPECT_EQ(z.Lee(kQDn), ((p.q >> 3) & 1u) == 0) << "step " << i << ": /QD";
     ++i;
   }
 }
 
 TEST(Chip74195, SinEnergiaPierdeSuContenido) {
   using namespace p195;
-  Zocalo z(ci74195);
+  BancoVigilado z(ci74195);
   z.Pon({{kCLR, true}, {kSHLD, false}, {kCLK, false}});
   z.PonValor(kParalelo, 0b0111);
   z.Evalua();
@@ -143,11 +143,11 @@ TEST(Chip74195, SinEnergiaPierdeSuContenido) {
   z.Apaga();
   EXPECT_TRUE(z.Evalua());
   EXPECT_EQ(z.Valor(kQ), 0u);
-  EXPECT_FALSE(z.Pin(kQDn));
+  EXPECT_FALSE(z.Lee(kQDn));
   z.Enciende();
   z.Evalua();
   EXPECT_EQ(z.Valor(kQ), 0u);
-  EXPECT_TRUE(z.Pin(kQDn));
+  EXPECT_TRUE(z.Lee(kQDn));
 }
 
 // --- 7495 ----------------------------------------------------------------------------------
@@ -183,7 +183,7 @@ TEST(Chip7495, DesplazaConReloj1YCargaConReloj2EnFlancoDeBajada) {
       {true, false, true, false, 0b1000, 0b0110, ""},
       {false, false, true, true, 0b1000, 0b1101, "MODE drops: clock 2 was high, clock 1 is low"},
   };
-  Zocalo z(ci7495);
+  BancoVigilado z(ci7495);
   int i = 0;
   for (const Paso95& p : pasos) {
     z.Pon({{kMODO, p.modo}, {kCLK1, p.clk1}, {kCLK2, p.clk2}, {kSER, p.ser}});
@@ -222,7 +222,7 @@ TEST(Chip74164, EntraAyBEnQAConCadaSubida) {
       {false, false, true, true, 0, ""},
       {false, true, true, true, 0, "no shift during clear"},
   };
-  Zocalo z(ci74164, kGND, kVCC);
+  BancoVigilado z(ci74164, kGND, kVCC);
   int i = 0;
   for (const Paso164& p : pasos) {
     z.Pon({{kCLR, p.clr}, {kCLK, p.clk}, {kA, p.a}, {kB, p.b}});
@@ -234,7 +234,7 @@ TEST(Chip74164, EntraAyBEnQAConCadaSubida) {
 
 TEST(Chip74164, OchoDesplazamientosLlevanQAHastaQH) {
   using namespace p164;
-  Zocalo z(ci74164, kGND, kVCC);
+  BancoVigilado z(ci74164, kGND, kVCC);
   z.Pon({{kCLR, true}, {kA, true}, {kB, true}, {kCLK, false}});
   z.Evalua();
   for (int flanco = 1; flanco <= 8; ++flanco) {
@@ -249,7 +249,7 @@ TEST(Chip74164, OchoDesplazamientosLlevanQAHastaQH) {
 TEST(Chip74164, SusPatasDeAlimentacionSonEntradasQueBorran) {
   using namespace p164;
   for (auto [tierra, alimentacion] : {std::pair{true, true}, std::pair{false, false}}) {
-    Zocalo z(ci74164, kGND, kVCC);
+    BancoVigilado z(ci74164, kGND, kVCC);
     z.Pon({{kCLR, true}, {kA, true}, {kB, true}, {kCLK, true}});
     z.Evalua();
     ASSERT_EQ(z.Valor(kQ), 1u);
@@ -266,7 +266,7 @@ constexpr int kSHLD = 1, kCLK = 2, kQHn = 7, kQH = 9, kSER = 10, kINH = 15;
 constexpr std::initializer_list<int> kParalelo = {11, 12, 13, 14, 3, 4, 5, 6};  // A .. H
 }  // namespace p165
 
-unsigned Etapas(const Zocalo& z) {
+unsigned Etapas(const BancoVigilado& z) {
   unsigned v = 0;
   for (int k = 0; k < 8; ++k) v |= (z.Estado(2 + k) ? 1u : 0u) << k;
   return v;
@@ -297,7 +297,7 @@ TEST(Chip74165, CargaAsincronaYRelojCompuerto) {
       {true, false, false, false, 0, 0b00011101, ""},
       {true, true, false, false, 0, 0b00111010, ""},
   };
-  Zocalo z(ci74165);
+  BancoVigilado z(ci74165);
   int i = 0;
   for (const Paso165& p : pasos) {
     z.Pon({{kSHLD, p.shld}, {kCLK, p.clk}, {kINH, p.inh}, {kSER, p.ser}});
@@ -305,15 +305,15 @@ TEST(Chip74165, CargaAsincronaYRelojCompuerto) {
     z.Evalua();
     EXPECT_EQ(Etapas(z), p.etapas) << "step " << i << ": " << p.que;
     const bool qh = (p.etapas >> 7) & 1u;
-    EXPECT_EQ(z.Pin(kQH), qh) << "step " << i;
-    EXPECT_EQ(z.Pin(kQHn), !qh) << "step " << i;
+    EXPECT_EQ(z.Lee(kQH), qh) << "step " << i;
+    EXPECT_EQ(z.Lee(kQHn), !qh) << "step " << i;
     ++i;
   }
 }
 
 TEST(Chip74165, CargaAHastaQHEnSieteFlancosYSaleEnElOctavo) {
   using namespace p165;
-  Zocalo z(ci74165);
+  BancoVigilado z(ci74165);
   z.Pon({{kSHLD, false}, {kCLK, false}, {kINH, false}, {kSER, false}});
   z.PonValor(kParalelo, 0b1);
   z.Evalua();
@@ -322,7 +322,7 @@ TEST(Chip74165, CargaAHastaQHEnSieteFlancosYSaleEnElOctavo) {
   for (int flanco = 1; flanco <= 8; ++flanco) {
     z.Pon(kCLK, true);
     z.Evalua();
-    EXPECT_EQ(z.Pin(kQH), flanco == 7) << "after rising edge " << flanco;
+    EXPECT_EQ(z.Lee(kQH), flanco == 7) << "after rising edge " << flanco;
     z.Pon(kCLK, false);
     z.Evalua();
   }
@@ -330,20 +330,20 @@ TEST(Chip74165, CargaAHastaQHEnSieteFlancosYSaleEnElOctavo) {
 
 TEST(Chip74165, SinEnergiaApagaSalidasYConservaEtapas) {
   using namespace p165;
-  Zocalo z(ci74165);
+  BancoVigilado z(ci74165);
   z.Pon({{kSHLD, false}});
   z.PonValor(kParalelo, 0b10000000);
   z.Evalua();
   z.Pon(kSHLD, true);
   z.Evalua();
-  ASSERT_TRUE(z.Pin(kQH));
+  ASSERT_TRUE(z.Lee(kQH));
   z.Apaga();
   EXPECT_TRUE(z.Evalua());
-  EXPECT_FALSE(z.Pin(kQH));
-  EXPECT_FALSE(z.Pin(kQHn));
+  EXPECT_FALSE(z.Lee(kQH));
+  EXPECT_FALSE(z.Lee(kQHn));
   z.Enciende();
   EXPECT_TRUE(z.Evalua());
-  EXPECT_TRUE(z.Pin(kQH)) << "the stages survived";
+  EXPECT_TRUE(z.Lee(kQH)) << "the stages survived";
 }
 
 // --- 74166 ----------------------------------------------------------------------------------
@@ -377,14 +377,14 @@ TEST(Chip74166, CargaSincronaInhibicionYBorrado) {
       {false, false, false, false, true, 0b11110000, 0, ""},
       {false, true, false, false, true, 0b11110000, 0, "no load during clear"},
   };
-  Zocalo z(ci74166, kGND, kVCC);
+  BancoVigilado z(ci74166, kGND, kVCC);
   int i = 0;
   for (const Paso166& p : pasos) {
     z.Pon({{kCLR, p.clr}, {kCLK, p.clk}, {kINH, p.inh}, {kSHLD, p.shld}, {kSER, p.ser}});
     z.PonValor(kParalelo, p.paralelo);
     z.Evalua();
     EXPECT_EQ(Etapas(z), p.etapas) << "step " << i << ": " << p.que;
-    EXPECT_EQ(z.Pin(kQH), ((p.etapas >> 7) & 1u) == 1) << "step " << i;
+    EXPECT_EQ(z.Lee(kQH), ((p.etapas >> 7) & 1u) == 1) << "step " << i;
     ++i;
   }
 }
@@ -392,20 +392,20 @@ TEST(Chip74166, CargaSincronaInhibicionYBorrado) {
 TEST(Chip74166, SusPatasDeAlimentacionSonEntradasQueBorranLasEtapas) {
   using namespace p166;
   for (auto [tierra, alimentacion] : {std::pair{true, true}, std::pair{false, false}}) {
-    Zocalo z(ci74166, kGND, kVCC);
+    BancoVigilado z(ci74166, kGND, kVCC);
     z.Pon({{kCLR, true}, {kSHLD, false}, {kINH, false}, {kCLK, false}});
     z.PonValor(kParalelo, 0xFF);
     z.Evalua();
     z.Pon(kCLK, true);
     z.Evalua();
-    ASSERT_TRUE(z.Pin(kQH));
+    ASSERT_TRUE(z.Lee(kQH));
     z.Pon({{kGND, tierra}, {kVCC, alimentacion}});
     EXPECT_TRUE(z.Evalua());
     EXPECT_EQ(Etapas(z), 0u) << "pin 8 " << tierra << ", pin 16 " << alimentacion;
-    EXPECT_FALSE(z.Pin(kQH));
+    EXPECT_FALSE(z.Lee(kQH));
     z.Pon({{kGND, false}, {kVCC, true}});
     EXPECT_FALSE(z.Evalua()) << "nothing comes back with the power";
-    EXPECT_FALSE(z.Pin(kQH));
+    EXPECT_FALSE(z.Lee(kQH));
   }
 }
 

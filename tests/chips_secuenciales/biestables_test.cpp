@@ -1,7 +1,7 @@
 // Dual flip-flops: clocked truth tables, asynchronous inputs, power and reset.
 #include <gtest/gtest.h>
 
-#include "banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 #include "brenvola/chips/familias/biestables.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // loads, power and wiring one section into the next.
 #include <gtest/gtest.h>
 
-#include "banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 #include "brenvola/chips/familias/contadores_asincronos.h"
 
 namespace {
@@ -88,7 +88,7 @@ TEST(ContadoresAsincronos, LosValoresFueraDeRangoSiguenHastaDarLaVuelta) {
     const Seccion& sec = m->secciones[c.seccion];
     BancoDeChip b(*m->modelo);
     b.Pon(m->reposo);
-    b.Fija(sec.salidas, c.inicial);
+    b.FuerzaValor(sec.salidas, c.inicial);
     b.Evalua();
     ASSERT_EQ(b.Valor(sec.salidas), c.inicial);
     for (int esperado : c.siguientes) {
@@ -207,7 +207,7 @@ TEST(ContadoresAsincronos, SinAlimentacion) {
     SCOPED_TRACE(m.nombre);
     BancoDeChip b(*m.modelo);
     b.Pon(m.reposo);
-    for (const Seccion& s : m.secciones) b.Fija(s.salidas, 1);
+    for (const Seccion& s : m.secciones) b.FuerzaValor(s.salidas, 1);
     b.Evalua();
 
     b.Apaga();

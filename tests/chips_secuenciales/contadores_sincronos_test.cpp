@@ -2,7 +2,7 @@
 // carry outputs, power.
 #include <gtest/gtest.h>
 
-#include "banco_de_chip.h"
+#include "tests/comun/banco_de_chip.h"
 #include "brenvola/chips/familias/contadores_sincronos.h"
 
 namespace {
@@ -64,7 +64,7 @@ TEST(ContadoresSincronos, TablasDeCuentaIncluidosLosValoresFueraDeRango) {
       b.Pon(c.reloj, false);
       b.Evalua();
       b.Evalua();
-      b.Fija(c.salidas, v);
+      b.FuerzaValor(c.salidas, v);
       b.Evalua();
       ASSERT_EQ(b.Valor(c.salidas), v);
       b.Pon(c.reloj, true);
