@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -11,6 +12,9 @@
 
 #include "brenvola/chips/componentes.h"
 #include "brenvola/chips/familias/circuito_electronico.h"
+
+// A catalogue entry reads as its code and menu text.
+void PrintTo(const EntradaDeCatalogo& e, std::ostream* os) { *os << e.codigo << " \"" << e.texto << "\""; }
 
 // Walks the whole chip catalogue through the model lookup: every entry must
 // have a model that matches it, and every model must settle after one

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -74,6 +76,8 @@ struct CasoMux {
 };
 
 class MultiplexorDoble : public ::testing::TestWithParam<CasoMux> {};
+
+void PrintTo(const CasoMux& c, std::ostream* os) { *os << c.nombre; }
 
 TEST_P(MultiplexorDoble, CuatroAUnoConSeleccionComun) {
   const bool inv = GetParam().invertida;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -70,6 +72,8 @@ struct CasoSieteSegmentos {
 };
 
 class SieteSegmentos : public ::testing::TestWithParam<CasoSieteSegmentos> {};
+
+void PrintTo(const CasoSieteSegmentos& c, std::ostream* os) { *os << c.nombre; }
 
 TEST_P(SieteSegmentos, CodigosPruebaDeLucesYBorradoEnCascada) {
   const auto& caso = GetParam();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstring>
 #include <random>
 #include <string>
@@ -32,6 +34,8 @@ const Ficha kFamilia[] = {
 };
 
 class Familia : public ::testing::TestWithParam<Ficha> {};
+
+void PrintTo(const Ficha& c, std::ostream* os) { *os << "c" << c.parte; }
 
 TEST_P(Familia, ElCodigoDeCatalogoDaElModeloConSusPines) {
   const Ficha& f = GetParam();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -40,6 +42,8 @@ struct CasoRegistro {
 };
 
 class RegistroMultiplexado : public ::testing::TestWithParam<CasoRegistro> {};
+
+void PrintTo(const CasoRegistro& c, std::ostream* os) { *os << c.nombre; }
 
 // Each edge stores once; levels between edges change nothing; the select
 // input picks the word; unpowered phases drive low and an edge inside them is

@@ -2,6 +2,8 @@
 // their whole input space where it is small, against the arithmetic meaning.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,8 @@ const Sumador kSumadores[] = {
 };
 
 class Sumadores : public ::testing::TestWithParam<Sumador> {};
+
+void PrintTo(const Sumador& c, std::ostream* os) { *os << "c" << c.modelo->Codigo(); }
 
 std::string NombreDeSumador(const ::testing::TestParamInfo<Sumador>& info) {
   return "ci" + std::to_string(info.param.modelo->Codigo());

@@ -1,6 +1,8 @@
 // Level latches, set-reset latches, addressable latches and D registers.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -45,6 +47,8 @@ class Latches : public ::testing::TestWithParam<ChipDeLatches> {
     }
   }
 };
+
+void PrintTo(const ChipDeLatches& c, std::ostream* os) { *os << "c" << c.modelo->Codigo(); }
 
 std::string NombreDeLatches(const ::testing::TestParamInfo<ChipDeLatches>& info) {
   return "ci" + std::to_string(info.param.modelo->Codigo());
@@ -138,6 +142,8 @@ const Direccionable kDireccionables[] = {
 };
 
 class Direccionables : public ::testing::TestWithParam<Direccionable> {};
+
+void PrintTo(const Direccionable& c, std::ostream* os) { *os << "c" << c.modelo->Codigo(); }
 
 std::string NombreDeDireccionable(const ::testing::TestParamInfo<Direccionable>& info) {
   return "ci" + std::to_string(info.param.modelo->Codigo());
@@ -248,6 +254,8 @@ const PasoDeRegistro kConHabilitacion[] = {
 };
 
 class Registros : public ::testing::TestWithParam<Registro> {};
+
+void PrintTo(const Registro& c, std::ostream* os) { *os << "c" << c.modelo->Codigo(); }
 
 std::string NombreDeRegistro(const ::testing::TestParamInfo<Registro>& info) {
   return "ci" + std::to_string(info.param.modelo->Codigo());

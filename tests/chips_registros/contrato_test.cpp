@@ -3,6 +3,8 @@
 // edges that are acted on once and tracked even without power.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <random>
 #include <string>
@@ -57,6 +59,8 @@ const Ficha kFichas[] = {
 };
 
 class Contrato : public ::testing::TestWithParam<Ficha> {};
+
+void PrintTo(const Ficha& c, std::ostream* os) { *os << "c" << c.parte; }
 
 std::string NombreDeFicha(const ::testing::TestParamInfo<Ficha>& info) {
   return "ci" + std::to_string(info.param.parte);
@@ -174,6 +178,8 @@ class Flancos : public ::testing::TestWithParam<Reloj> {
     return z;
   }
 };
+
+void PrintTo(const Reloj& c, std::ostream* os) { *os << "c" << c.modelo->Codigo(); }
 
 std::string NombreDeReloj(const ::testing::TestParamInfo<Reloj>& info) {
   return "ci" + std::to_string(info.param.modelo->Codigo());

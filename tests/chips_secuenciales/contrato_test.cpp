@@ -5,6 +5,8 @@
 // inputs changes nothing and reports nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <array>
 #include <random>
@@ -31,6 +33,8 @@ constexpr Modelo kModelos[] = {
 std::string Nombre(const testing::TestParamInfo<Modelo>& info) { return std::to_string(info.param.catalogo); }
 
 class ContratoSecuencial : public testing::TestWithParam<Modelo> {};
+
+void PrintTo(const Modelo& c, std::ostream* os) { *os << "c" << ChipTTL(c.catalogo)->Codigo(); }
 
 TEST_P(ContratoSecuencial, SoloEscribeLoSuyoYAvisaDeCadaCambio) {
   const Modelo& caso = GetParam();

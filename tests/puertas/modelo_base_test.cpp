@@ -2,6 +2,8 @@
 // counts and of the pin-type string, and the do-nothing virtual operations.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cctype>
 #include <string>
 
@@ -24,6 +26,8 @@ const std::string k33 = " " + std::string(33, 'E');
 const std::string k40 = " " + std::string(40, 'S');
 
 class LimiteDelModelo : public testing::TestWithParam<CasoDeLimite> {};
+
+void PrintTo(const CasoDeLimite& c, std::ostream* os) { *os << c.que; }
 
 TEST_P(LimiteDelModelo, PinesEstadosYTipos) {
   const CasoDeLimite& c = GetParam();
@@ -80,6 +84,8 @@ struct CasoDeEvaluacion {
 };
 
 class EvaluacionBase : public testing::TestWithParam<CasoDeEvaluacion> {};
+
+void PrintTo(const CasoDeEvaluacion& c, std::ostream* os) { *os << c.que; }
 
 TEST_P(EvaluacionBase, AlimentacionGanchosYAvisoDeCambio) {
   const CasoDeEvaluacion& c = GetParam();

@@ -2,6 +2,8 @@
 // input combination, the power rule and the change flag.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -144,6 +146,8 @@ class Puertas : public testing::TestWithParam<Caso> {
   const CircuitoElectronico& Modelo() const { return *ChipTTL(GetParam().catalogo); }
 };
 
+void PrintTo(const Caso& c, std::ostream* os) { *os << "c" << c.parte; }
+
 TEST_P(Puertas, IdentidadYRolesDePines) {
   const Caso& c = GetParam();
   const CircuitoElectronico* m = ChipTTL(c.catalogo);
@@ -267,6 +271,8 @@ struct CasoPuntual {
 };
 
 class PuertasPuntuales : public testing::TestWithParam<CasoPuntual> {};
+
+void PrintTo(const CasoPuntual& c, std::ostream* os) { *os << c.que; }
 
 TEST_P(PuertasPuntuales, Salida) {
   const CasoPuntual& c = GetParam();
