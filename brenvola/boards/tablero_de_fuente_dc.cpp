@@ -5,6 +5,8 @@
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
 
+using Geometria = geometria::FuenteDC;
+
 TableroDeFuenteDC::TableroDeFuenteDC() {
   tipo = kFuenteDC;
   CreaPuertos(kPuertos);
@@ -16,38 +18,16 @@ TableroDeFuenteDC::TableroDeFuenteDC() {
   }
   // Only the first control and lamp exist in practice; the second entries stay zero.
   CreaEntradas(2);
-  posicionesDeEntradas[0] = kPosicionInterruptor;
-  dimensionesDeEntradas[0] = {15, 28};
+  posicionesDeEntradas[0] = Geometria::kInterruptor.Posicion(0);
+  dimensionesDeEntradas[0] = Geometria::kInterruptor.tamano;
   CreaSalidas(2);
-  posicionesDeSalidas[0] = kPosicionLampara;
-  dimensionesDeSalidas[0] = {18, 19};
+  posicionesDeSalidas[0] = Geometria::kLampara.Posicion(0);
+  dimensionesDeSalidas[0] = Geometria::kLampara.tamano;
 }
 
-Punto TableroDeFuenteDC::CentroDePuerto(int i) {
-  if (i < 4) return {61, 14 + 13 * i};
-  return {61, 74 + 13 * (i - 4)};
-}
+Punto TableroDeFuenteDC::CentroDePuerto(int i) { return ::CentroDePuerto(Geometria::kTerminales, i); }
 
-Puerto* TableroDeFuenteDC::PuertoEn(int x, int y) {
-  const int a = x - esquinaX - 57;
-  if (0 <= a && a <= 8) {
-    int f = y - esquinaY - 10;
-    if (0 <= f && f <= 47 && f % 13 <= 8) {
-      const int k = f / 13;
-      centroX = esquinaX + 61;
-      centroY = esquinaY + 14 + 13 * k;
-      return &puertos[k];
-    }
-    f = y - esquinaY - 70;
-    if (0 <= f && f <= 47 && f % 13 <= 8) {
-      const int k = f / 13;
-      centroX = esquinaX + 61;
-      centroY = esquinaY + 74 + 13 * k;
-      return &puertos[4 + k];
-    }
-  }
-  return nullptr;
-}
+Puerto* TableroDeFuenteDC::PuertoEn(int x, int y) { return PuertoEnTerminales(Geometria::kTerminales, x, y); }
 
 void TableroDeFuenteDC::NodoBase(int n) {
   nodoBase = n;
@@ -55,15 +35,9 @@ void TableroDeFuenteDC::NodoBase(int n) {
   puertos[4].Nodo(n + 1);
 }
 
-bool TableroDeFuenteDC::MarcadorEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY;
-  return 1 <= a && a <= 9 && 52 <= b && b <= 68;
-}
+bool TableroDeFuenteDC::MarcadorEn(int x, int y) { return Geometria::kAsa.Contiene(x - esquinaX, y - esquinaY); }
 
-bool TableroDeFuenteDC::EntradaEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY;
-  return 24 <= a && a <= 38 && 62 <= b && b <= 89;
-}
+bool TableroDeFuenteDC::EntradaEn(int x, int y) { return Geometria::kInterruptor.En(x - esquinaX, y - esquinaY) == 0; }
 
 void TableroDeFuenteDC::Conmuta() { estadosDeEntradas[0] = estadosDeEntradas[0] ? 0 : 1; }
 
@@ -92,6 +66,7 @@ void TableroDeFuenteDC::TestDePuerto(Lienzo& lienzo, int i, bool nivel) {
   if (i < 0 || i >= kPuertos) return;
   const Puerto& p = puertos[i];
   const std::string texto{nivel ? p.Estado() : p.Tipo(), ' '};
-  const int t = i < 4 ? esquinaY + 10 + 13 * i : esquinaY + 70 + 13 * (i - 4);
-  lienzo.Texto(esquinaX + 57, t - 3, texto);
+  // Over the top-left corner of the terminal's socket.
+  const Punto c = CentroDePuerto(i);
+  lienzo.Texto(esquinaX + c.x - Terminales::kCentro, esquinaY + c.y - Terminales::kCentro - 3, texto);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/circuit/tablero.h"
 
 // The bench's DC supply: a strip of four positive terminals (ports 0..3, type
@@ -9,10 +10,10 @@ class TableroDeFuenteDC : public Tablero {
  public:
   static constexpr int kPuertos = 8;
   static constexpr int kNodos = 2;
-  static constexpr int kAncho = 77;
-  static constexpr int kAlto = 128;
-  static constexpr Punto kPosicionInterruptor{24, 62};
-  static constexpr Punto kPosicionLampara{23, 35};
+  static constexpr int kAncho = geometria::FuenteDC::kTamano.ancho;
+  static constexpr int kAlto = geometria::FuenteDC::kTamano.alto;
+  static constexpr Punto kPosicionInterruptor = geometria::FuenteDC::kInterruptor.origen;
+  static constexpr Punto kPosicionLampara = geometria::FuenteDC::kLampara.origen;
 
   TableroDeFuenteDC();
   using Tablero::NodoBase;
@@ -26,5 +27,6 @@ class TableroDeFuenteDC : public Tablero {
   void NodoBase(int n) override;
   void TestDePuerto(Lienzo& lienzo, int i, bool nivel) override;
 
+  // Centre of port i relative to the board's corner.
   static Punto CentroDePuerto(int i);
 };

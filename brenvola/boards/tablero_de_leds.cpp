@@ -13,42 +13,22 @@ TableroDeLeds::TableroDeLeds() {
   CreaSalidas(kLeds);
   for (int i = 0; i < kLeds; ++i) {
     posicionesDeSalidas[i] = PosicionDeLed(i);
-    dimensionesDeSalidas[i] = {18, 19};
+    dimensionesDeSalidas[i] = geometria::Leds::kLamparas.tamano;
   }
 }
 
-Punto TableroDeLeds::CentroDePuerto(int i) {
-  if (i == kPuertoTierra) return {11, 37};
-  return {46 + 20 * i, 44};
-}
+Punto TableroDeLeds::CentroDePuerto(int i) { return ::CentroDePuerto(geometria::Leds::kTerminales, i); }
 
-Puerto* TableroDeLeds::PuertoEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY, e = a - 42;
-  if (0 <= e && e <= 148 && 40 <= b && b <= 48) {
-    const int i = e / 20;
-    if (e % 20 <= 9) {
-      centroX = esquinaX + 46 + 20 * i;
-      centroY = esquinaY + 44;
-      return &puertos[i];
-    }
-  }
-  if (7 <= a && a <= 15 && 33 <= b && b <= 41) {
-    centroX = esquinaX + 11;
-    centroY = esquinaY + 37;
-    return &puertos[kPuertoTierra];
-  }
-  return nullptr;
-}
+Punto TableroDeLeds::PosicionDeLed(int i) { return geometria::Leds::kLamparas.Posicion(i); }
+
+Puerto* TableroDeLeds::PuertoEn(int x, int y) { return PuertoEnTerminales(geometria::Leds::kTerminales, x, y); }
 
 void TableroDeLeds::NodoBase(int n) {
   nodoBase = n;
   for (int i = 0; i < kPuertos; ++i) puertos[i].Nodo(n + i);
 }
 
-bool TableroDeLeds::MarcadorEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY;
-  return 98 <= a && a <= 111 && 0 <= b && b <= 5;
-}
+bool TableroDeLeds::MarcadorEn(int x, int y) { return geometria::Leds::kAsa.Contiene(x - esquinaX, y - esquinaY); }
 
 bool TableroDeLeds::EstadoDeLed(int i) const {
   if (i < 0 || i >= kLeds) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/circuit/tablero.h"
 
 // Eight LEDs showing the levels of the nets wired to their inputs (ports 0..7,
@@ -12,8 +13,8 @@ class TableroDeLeds : public Tablero {
   // write TipoDeTablero::kLeds for the kind.
   static constexpr int kLeds = 8;
   static constexpr int kNodos = 9;
-  static constexpr int kAncho = 203;
-  static constexpr int kAlto = 58;
+  static constexpr int kAncho = geometria::Leds::kTamano.ancho;
+  static constexpr int kAlto = geometria::Leds::kTamano.alto;
   static constexpr int kPuertoTierra = 8;
 
   TableroDeLeds();
@@ -30,5 +31,5 @@ class TableroDeLeds : public Tablero {
   // Centre of port i relative to the board's corner.
   static Punto CentroDePuerto(int i);
   // Top-left corner of LED i's picture relative to the board's corner.
-  static Punto PosicionDeLed(int i) { return {38 + 20 * i, 14}; }
+  static Punto PosicionDeLed(int i);
 };

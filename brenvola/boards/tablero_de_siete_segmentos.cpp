@@ -3,12 +3,7 @@
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
 
-namespace {
-// Fill points of digit 0, segments a, b, c, d, e, f, g and the decimal point;
-// each digit to the right adds 104 to x.
-constexpr Punto kRellenos[8] = {{80, 13}, {100, 32}, {100, 70}, {80, 90}, {60, 70}, {60, 32}, {80, 50}, {110, 90}};
-constexpr int kPasoDeDigito = 104;
-}  // namespace
+using Geometria = geometria::SieteSegmentos;
 
 TableroDeSieteSegmentos::TableroDeSieteSegmentos() : pincelRojo(Rgb(255, 0, 0)) {
   tipo = kSieteSegmentos;
@@ -25,41 +20,18 @@ TableroDeSieteSegmentos::TableroDeSieteSegmentos() : pincelRojo(Rgb(255, 0, 0)) 
 
 TableroDeSieteSegmentos::~TableroDeSieteSegmentos() = default;
 
-Punto TableroDeSieteSegmentos::PuntoDeRelleno(int i) {
-  const Punto p = kRellenos[i % 8];
-  return {p.x + kPasoDeDigito * (i / 8), p.y};
-}
+Punto TableroDeSieteSegmentos::PuntoDeRelleno(int i) { return Geometria::Relleno(i); }
 
-Punto TableroDeSieteSegmentos::CentroDePuerto(int i) {
-  if (i == kPuertoVcc) return {16, 27};
-  return {37 + 13 * i, 123};
-}
+Punto TableroDeSieteSegmentos::CentroDePuerto(int i) { return ::CentroDePuerto(Geometria::kTerminales, i); }
 
-Puerto* TableroDeSieteSegmentos::PuertoEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY, e = a - 33;
-  if (0 <= e && e <= 411 && 119 <= b && b <= 127 && e % 13 <= 9) {
-    const int i = e / 13;
-    centroX = esquinaX + 37 + 13 * i;
-    centroY = esquinaY + 123;
-    return &puertos[i];
-  }
-  if (12 <= a && a <= 20 && 23 <= b && b <= 31) {
-    centroX = esquinaX + 16;
-    centroY = esquinaY + 27;
-    return &puertos[kPuertoVcc];
-  }
-  return nullptr;
-}
+Puerto* TableroDeSieteSegmentos::PuertoEn(int x, int y) { return PuertoEnTerminales(Geometria::kTerminales, x, y); }
 
 void TableroDeSieteSegmentos::NodoBase(int n) {
   nodoBase = n;
   for (int i = 0; i < kPuertos; ++i) puertos[i].Nodo(n + i);
 }
 
-bool TableroDeSieteSegmentos::MarcadorEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY;
-  return 232 <= a && a <= 246 && 0 <= b && b <= 6;
-}
+bool TableroDeSieteSegmentos::MarcadorEn(int x, int y) { return Geometria::kAsa.Contiene(x - esquinaX, y - esquinaY); }
 
 bool TableroDeSieteSegmentos::EstadoDeLed(int i) const {
   if (i < 0 || i >= kSegmentos) return false;

@@ -1,4 +1,5 @@
 #pragma once
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/circuit/tablero.h"
 #include "plataforma/color.h"
 
@@ -26,6 +27,7 @@ class TableroDeSieteSegmentos : public Tablero {
   bool EstadoDeLed(int i) const;
   // The fill point of segment i relative to the board's corner.
   static Punto PuntoDeRelleno(int i);
+  // Centre of port i relative to the board's corner.
   static Punto CentroDePuerto(int i);
 
  private:

@@ -2,6 +2,8 @@
 
 #include "brenvola/boards/terminales.h"
 
+using Geometria = geometria::Temporizadores;
+
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
 
@@ -20,11 +22,7 @@ TableroDeTemporizadores::TableroDeTemporizadores() {
   CreaSalidas(kColumnas);  // the output values; the clock has no lamps
 }
 
-Punto TableroDeTemporizadores::CentroDePuerto(int i) {
-  if (i == kPuertoVcc) return {15, 11};
-  if (i == kPuertoGnd) return {15, 69};
-  return {59 + 38 * (i / 3), 11 + 13 * (i % 3)};
-}
+Punto TableroDeTemporizadores::CentroDePuerto(int i) { return ::CentroDePuerto(Geometria::kTerminales, i); }
 
 bool TableroDeTemporizadores::Alimentado() const { return EstaAlimentado(puertos[kPuertoVcc], puertos[kPuertoGnd]); }
 
@@ -52,19 +50,7 @@ void TableroDeTemporizadores::Transmite() {
 
 Puerto* TableroDeTemporizadores::PuertoEn(int x, int y) {
   if (!visible) return nullptr;
-  const int a = x - esquinaX, b = y - esquinaY, e = a - 55, f = b - 7;
-  if (0 <= e && e <= 122 && 0 <= f && f <= 34 && e % 38 <= 8 && f % 13 <= 8) {
-    const int c = e / 38, r = f / 13;
-    centroX = esquinaX + 59 + 38 * c;
-    centroY = esquinaY + 11 + 13 * r;
-    return &puertos[3 * c + r];
-  }
-  if (const int lado = TerminalLateral(a, b); lado != kNingunTerminal) {
-    centroX = esquinaX + 15;
-    centroY = esquinaY + (lado == kTerminalVcc ? 11 : 69);
-    return &puertos[lado == kTerminalVcc ? kPuertoVcc : kPuertoGnd];
-  }
-  return nullptr;
+  return PuertoEnTerminales(Geometria::kTerminales, x, y);
 }
 
 void TableroDeTemporizadores::NodoBase(int n) {
@@ -75,9 +61,7 @@ void TableroDeTemporizadores::NodoBase(int n) {
 }
 
 bool TableroDeTemporizadores::MarcadorEn(int x, int y) {
-  if (!visible) return false;
-  const int a = x - esquinaX, b = y - esquinaY;
-  return EnAsaLateral(a, b);
+  return visible && EnAsa(Geometria::kAsas, x - esquinaX, y - esquinaY);
 }
 
 void TableroDeTemporizadores::Dibuja(Lienzo& lienzo, Lienzo&) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/circuit/tablero.h"
 
 // The bench's clock: four square waves (nominally 10, 5, 2 and 1 Hz), each on
@@ -9,12 +10,12 @@
 class TableroDeTemporizadores : public Tablero {
  public:
   static constexpr int kPuertos = 14;
-  static constexpr int kColumnas = 4;
+  static constexpr int kColumnas = geometria::Temporizadores::kColumnas;
   static constexpr int kNodos = 6;
-  static constexpr int kAncho = 206;
-  static constexpr int kAlto = 81;
-  static constexpr int kPuertoVcc = 12;
-  static constexpr int kPuertoGnd = 13;
+  static constexpr int kAncho = geometria::Temporizadores::kTamano.ancho;
+  static constexpr int kAlto = geometria::Temporizadores::kTamano.alto;
+  static constexpr int kPuertoVcc = geometria::Temporizadores::kPuertoVcc;
+  static constexpr int kPuertoGnd = geometria::Temporizadores::kPuertoGnd;
 
   TableroDeTemporizadores();
   using Tablero::NodoBase;
@@ -36,6 +37,7 @@ class TableroDeTemporizadores : public Tablero {
 
   bool Alimentado() const;
 
+  // Centre of port i relative to the board's corner.
   static Punto CentroDePuerto(int i);
 
  private:

@@ -11,8 +11,9 @@ constexpr int kFilas = 8;
 constexpr int kLineas = 8;     // literal lines A, not A, B, not B, ...
 constexpr int kColumnas = 12;  // literal lines then the outputs W..Z
 
-Punto PosicionDeInterruptor(int k) { return {37 + 50 * k, 500}; }
-Punto PosicionDeLed(int k) { return {335 + 50 * k, 510}; }
+using Geometria = geometria::PLA;
+constexpr Punto PosicionDeInterruptor(int k) { return Geometria::kInterruptores.Posicion(k); }
+constexpr Punto PosicionDeLed(int k) { return Geometria::kLeds.Posicion(k); }
 }  // namespace
 
 TableroPLA::TableroPLA()
@@ -41,10 +42,7 @@ TableroPLA::TableroPLA()
 
 TableroPLA::~TableroPLA() = default;
 
-bool TableroPLA::MarcadorEn(int x, int y) {
-  const int a = x - esquinaX, b = y - esquinaY;
-  return 0 <= a && a <= 15 && 0 <= b && b <= 15;
-}
+bool TableroPLA::MarcadorEn(int x, int y) { return Geometria::kAsa.Contiene(x - esquinaX, y - esquinaY); }
 
 bool TableroPLA::ClickIzquierdo(Ventana* ventana, int x, int y, int sx, int sy) {
   for (int k = 0; k < kCruces; ++k) {
@@ -140,7 +138,8 @@ void TableroPLA::DibujaSimbolos() {
 void TableroPLA::DibujaMarcas() {
   Lienzo& l = *lienzo;
   const int X = esquinaX, Y = esquinaY;
-  l.Elipse(X, Y, X + 15, Y + 15);
+  l.Elipse(X + Geometria::kAsa.izquierda, Y + Geometria::kAsa.arriba, X + Geometria::kAsa.derecha,
+           Y + Geometria::kAsa.abajo);
   const bool habiaPincel = l.TienePincel();
   const Color pincelAnterior = l.ColorDePincel();
   l.Pincel(pincelNegro);

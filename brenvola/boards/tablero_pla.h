@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/boards/interruptor.h"
 #include "brenvola/boards/visualizador_led.h"
 #include "brenvola/circuit/tablero.h"
@@ -15,8 +16,8 @@
 class TableroPLA : public Tablero {
  public:
   static constexpr int kCruces = 96;
-  static constexpr int kAncho = 550;
-  static constexpr int kAlto = 570;
+  static constexpr int kAncho = geometria::PLA::kTamano.ancho;
+  static constexpr int kAlto = geometria::PLA::kTamano.alto;
 
   TableroPLA();
   ~TableroPLA() override;

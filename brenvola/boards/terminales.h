@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "brenvola/circuit/geometria.h"
 #include "brenvola/circuit/puerto.h"
 
 // Pieces shared by the boards that take their supply through a VCC and a GND
@@ -17,15 +20,9 @@ inline void ExcitaTira(Puerto& primero, char nivel) {
   primero.Estado(nivel);
 }
 
-// Which side supply terminal holds a board point: the VCC square (centre
-// (15, 11)), the GND square (centre (15, 69)), or none.
-enum TerminalDeLado { kNingunTerminal, kTerminalVcc, kTerminalGnd };
-inline TerminalDeLado TerminalLateral(int a, int b) {
-  if (a <= 10 || a >= 20) return kNingunTerminal;
-  if (7 <= b && b <= 15) return kTerminalVcc;
-  if (65 <= b && b <= 73) return kTerminalGnd;
-  return kNingunTerminal;
+// Does one of the board's handles hold the board point (a, b).
+inline bool EnAsa(std::span<const Zona> asas, int a, int b) {
+  for (const Zona& z : asas)
+    if (z.Contiene(a, b)) return true;
+  return false;
 }
-
-// The grey tabs on both side edges of a 206-pixel board, in board pixels.
-inline bool EnAsaLateral(int a, int b) { return 33 <= b && b <= 47 && ((0 <= a && a <= 6) || (199 <= a && a <= 205)); }

@@ -19,25 +19,30 @@ namespace {
 constexpr int kPasoInicial = -10;
 int di = kPasoInicial;
 
-// What the table gives each kind when it places it: shared pictures with
-// their sizes (0 for none) and the node numbers the kind reserves.
+// What the table gives each kind when it places it: shared pictures (0 for
+// none) with their sizes, from the kind's geometry, and the node numbers the
+// kind reserves.
 struct Colocacion {
   int tipo;
-  int fondo, anchoFondo, altoFondo;
-  int entrada, anchoEntrada, altoEntrada;
-  int salida, anchoSalida, altoSalida;
+  int fondo;
+  Dimension tamanoFondo;
+  int entrada;
+  Dimension tamanoEntrada;
+  int salida;
+  Dimension tamanoSalida;
   int nodos;
 };
 
+namespace g = geometria;
 constexpr Colocacion kColocaciones[] = {
-    {kProtoboard, 1002, 877, 276, 0, 0, 0, 0, 0, 0, 132},
-    {kInterruptores, 1003, 206, 81, 1004, 15, 28, 0, 0, 0, 10},
-    {kPulsadores, 1005, 206, 81, 1006, 17, 19, 0, 0, 0, 10},
-    {kLeds, 1007, 203, 58, 0, 0, 0, 1008, 18, 19, 9},
-    {kFuenteDC, 1010, 77, 128, 1004, 15, 28, 1008, 18, 19, 2},
-    {kTemporizadores, 1009, 206, 81, 0, 0, 0, 0, 0, 0, 6},
-    {kSieteSegmentos, 1012, 449, 130, 0, 0, 0, 0, 0, 0, 33},
-    {kPLA, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {kProtoboard, 1002, {Protoboard::kAncho, Protoboard::kAlto}, 0, {}, 0, {}, 132},
+    {kInterruptores, 1003, g::Interruptores::kTamano, 1004, g::kPalanca, 0, {}, 10},
+    {kPulsadores, 1005, g::Pulsadores::kTamano, 1006, g::kBoton, 0, {}, 10},
+    {kLeds, 1007, g::Leds::kTamano, 0, {}, 1008, g::kLed, 9},
+    {kFuenteDC, 1010, g::FuenteDC::kTamano, 1004, g::kPalanca, 1008, g::kLed, 2},
+    {kTemporizadores, 1009, g::Temporizadores::kTamano, 0, {}, 0, {}, 6},
+    {kSieteSegmentos, 1012, g::SieteSegmentos::kTamano, 0, {}, 0, {}, 33},
+    {kPLA, 0, {}, 0, {}, 0, {}, 0},
 };
 
 const Colocacion* ColocacionDe(int tipo) {
@@ -86,9 +91,9 @@ int NodosReservados(int tipo) {
 void AsignaImagenes(Tablero& t) {
   const Colocacion* c = ColocacionDe(t.Tipo());
   if (c == nullptr || c->fondo == 0) return;
-  t.ImagenDeFondo(Recurso(c->fondo), c->anchoFondo, c->altoFondo);
-  if (c->entrada != 0) t.ImagenDeEntrada(Recurso(c->entrada), c->anchoEntrada, c->altoEntrada);
-  if (c->salida != 0) t.ImagenDeSalida(Recurso(c->salida), c->anchoSalida, c->altoSalida);
+  t.ImagenDeFondo(Recurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
+  if (c->entrada != 0) t.ImagenDeEntrada(Recurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
+  if (c->salida != 0) t.ImagenDeSalida(Recurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
 }
 
 std::unique_ptr<Tablero> CreaTablero(int tipo) {
@@ -115,7 +120,7 @@ Tablero* ColocaTablero(int tipo) {
     t->UbicaEn(0, 0);
     t->Identificador(mesa.nIdentificador);
   } else {
-    t->Define(mesa.x, mesa.y, c->anchoFondo, c->altoFondo, mesa.nodoBase, mesa.nIdentificador);
+    t->Define(mesa.x, mesa.y, c->tamanoFondo.ancho, c->tamanoFondo.alto, mesa.nodoBase, mesa.nIdentificador);
     AsignaImagenes(*t);
     mesa.nodoBase += c->nodos;
   }

@@ -12,6 +12,16 @@ class Protoboard : public Tablero {
   static constexpr int kNodos = 132;
   static constexpr int kAncho = 877;
   static constexpr int kAlto = 276;
+  // Rows A..E (port 5c + r), rows F..J, and the upper and lower rail pairs
+  // (60 holes a row), at a pitch of 13 pixels.
+  static constexpr Terminales kTerminales[] = {
+      {.origen = {23, 62}, .columnas = 64, .filas = 5, .primero = 0, .porColumna = 5, .porFila = 1},
+      {.origen = {23, 153}, .columnas = 64, .filas = 5, .primero = 320, .porColumna = 5, .porFila = 1},
+      {.origen = {49, 10}, .columnas = 60, .filas = 2, .primero = 640, .porColumna = 1, .porFila = 60},
+      {.origen = {49, 244}, .columnas = 60, .filas = 2, .primero = 760, .porColumna = 1, .porFila = 60},
+  };
+  // The grey squares at both ends of the centre channel.
+  static constexpr Zona kAsas[] = {{2, 132, 12, 143}, {864, 132, 874, 143}};
 
   Protoboard();
   using Tablero::NodoBase;

@@ -71,6 +71,15 @@ void Tablero::EnviaTipos() {
   }
 }
 
+Puerto* Tablero::PuertoEnTerminales(std::span<const Terminales> rejillas, int x, int y) {
+  Punto centro{};
+  const int i = ::PuertoEn(rejillas, x - esquinaX, y - esquinaY, centro);
+  if (i < 0 || i >= numeroDePuertos) return nullptr;
+  centroX = esquinaX + centro.x;
+  centroY = esquinaY + centro.y;
+  return &puertos[static_cast<size_t>(i)];
+}
+
 void Tablero::CreaPuertos(int n) {
   numeroDePuertos = n;
   puertos = std::make_unique<Puerto[]>(static_cast<size_t>(n));

@@ -1,20 +1,15 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <vector>
 
+#include "brenvola/circuit/geometria.h"
 #include "brenvola/circuit/puerto.h"
 #include "plataforma/punto.h"
 
 class Imagen;
 class Lienzo;
 class Ventana;
-
-// Width and height of a control or lamp picture, in pixels.
-struct Dimension {
-  int ancho = 0;
-  int alto = 0;
-  friend bool operator==(const Dimension&, const Dimension&) = default;
-};
 
 // Board kind codes.
 enum TipoDeTablero : int {
@@ -115,6 +110,9 @@ class Tablero {
  protected:
   // Creates n ports with indices 0..n-1 and sets numeroDePuertos.
   void CreaPuertos(int n);
+  // The port whose sensitive square, among the board's terminal grids, holds
+  // the table point; records its centre. Null (centre unchanged) when none.
+  Puerto* PuertoEnTerminales(std::span<const Terminales> rejillas, int x, int y);
   // Creates the control / lamp arrays (positions, sizes, states all zero).
   void CreaEntradas(int n);
   void CreaSalidas(int n);

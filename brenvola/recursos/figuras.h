@@ -1,4 +1,7 @@
 #pragma once
+#include <span>
+
+#include "brenvola/circuit/geometria.h"
 #include "brenvola/recursos/trazos.h"
 
 // Pieces shared by several board pictures.
@@ -6,8 +9,11 @@
 void Deslizante(Trazos& t, int x, int y, bool encendido);
 // LED, 18 x 19 on white: a red oval with a black outline and a highlight arc.
 void Led(Trazos& t, int x, int y, bool encendido);
-// Grey tab on a side edge of a board, the handle.
-void Pestana(Trazos& t, int izq, int arr, int der, int aba);
-// The left part of the switch, push-button and clock boards: VCC socket with
-// its red label below, GND socket with its black label above.
-void AlimentacionIzquierda(Trazos& t);
+// Grey tab over a board's handle.
+void Pestana(Trazos& t, const Zona& asa);
+// A 9 x 9 socket under every terminal of the grids.
+void Zocalos(Trazos& t, std::span<const Terminales> rejillas);
+// The part the switch, push-button and clock boards share: the panel, a tab
+// on each side edge, the VCC socket with its red label below and the GND
+// socket with its black label above, and the sockets of every terminal.
+Imagen PanelConAlimentacionLateral(std::span<const Terminales> terminales);

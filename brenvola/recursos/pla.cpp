@@ -2,6 +2,7 @@
 // white, its switch and its LED.
 #include <cmath>
 
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/recursos/dibujos.h"
 #include "brenvola/recursos/figuras.h"
 #include "brenvola/recursos/paleta.h"
@@ -64,7 +65,8 @@ Imagen Inversor() {
 }
 
 Imagen Pieza(bool interruptor, bool encendido) {
-  Imagen img = interruptor ? Imagen(15, 28, kBlanco) : Imagen(18, 19, kBlanco);
+  const Dimension d = interruptor ? geometria::kPalanca : geometria::kLed;
+  Imagen img(d.ancho, d.alto, kBlanco);
   Trazos t(img);
   if (interruptor)
     Deslizante(t, 0, 0, encendido);

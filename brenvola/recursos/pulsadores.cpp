@@ -1,35 +1,31 @@
 // Pictures of the push-button board and its pressed button.
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/recursos/dibujos.h"
 #include "brenvola/recursos/figuras.h"
 #include "brenvola/recursos/paleta.h"
 #include "brenvola/recursos/trazos.h"
 
 using namespace paleta;
+using geometria::Pulsadores;
 
 namespace {
 
-// A raised square button, 17 x 19: bright rim, dark face; pressed: a light
-// face with a grey inner frame.
+// A raised square button: bright rim, dark face; pressed: a light face with
+// a grey inner frame.
 void Boton(Trazos& t, int x, int y, bool presionado) {
-  t.Relleno(x, y, x + 16, y + 18, kBlanco);
-  if (presionado) {
-    t.Relleno(x, y, x + 16, y + 18, kAzulClaro);
-    t.Marco(x + 2, y + 2, x + 14, y + 16, kGris);
-  } else {
-    t.Relleno(x, y, x + 16, y + 18, kAzulClaro);
-    t.Relleno(x + 2, y + 2, x + 14, y + 16, kAzulOscuro);
-  }
-  t.Marco(x, y, x + 16, y + 18, kNegro);
+  const int der = x + geometria::kBoton.ancho - 1, aba = y + geometria::kBoton.alto - 1;
+  t.Relleno(x, y, der, aba, kAzulClaro);
+  if (presionado)
+    t.Marco(x + 2, y + 2, der - 2, aba - 2, kGris);
+  else
+    t.Relleno(x + 2, y + 2, der - 2, aba - 2, kAzulOscuro);
+  t.Marco(x, y, der, aba, kNegro);
 }
 }  // namespace
 
 Imagen DibujaTableroPulsadores() {
-  Imagen img(206, 81, kBlanco);
+  Imagen img = PanelConAlimentacionLateral(Pulsadores::kTerminales);
   Trazos t(img);
-  t.Panel(kBlanco, kGris, 6, kBlanco);
-  Pestana(t, 0, 33, 6, 47);
-  Pestana(t, 199, 33, 205, 47);
-  AlimentacionIzquierda(t);
   // Pull-up resistor from VCC and a push-button down to GND, feeding the outputs.
   t.Linea(15, 26, 15, 28, kGris);
   t.Resistencia(15, 28, 15, 38, kGris);
@@ -40,14 +36,13 @@ Imagen DibujaTableroPulsadores() {
   t.Punto(13, 47, kGris);
   t.Punto(17, 47, kGris);
   t.Linea(15, 49, 15, 54, kGris);
-  for (int c = 0; c < 8; ++c)
-    for (int r = 0; r < 3; ++r) t.Agujero(52 + 19 * c, 7 + 13 * r);
-  for (int i = 0; i < 8; ++i) Boton(t, 48 + 19 * i, 47, false);
+  for (int i = 0; i < Pulsadores::kBotones.cantidad; ++i)
+    Boton(t, Pulsadores::kBotones.Posicion(i).x, Pulsadores::kBotones.Posicion(i).y, false);
   return img;
 }
 
 Imagen DibujaPulsadorPresionado() {
-  Imagen img(17, 19, kBlanco);
+  Imagen img(geometria::kBoton.ancho, geometria::kBoton.alto, kBlanco);
   Trazos t(img);
   Boton(t, 0, 0, true);
   return img;

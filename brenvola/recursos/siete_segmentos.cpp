@@ -3,16 +3,16 @@
 // fill point covers exactly that shape.
 #include <string>
 
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/recursos/dibujos.h"
 #include "brenvola/recursos/figuras.h"
 #include "brenvola/recursos/paleta.h"
 #include "brenvola/recursos/trazos.h"
 
 using namespace paleta;
+using geometria::SieteSegmentos;
 
 namespace {
-
-constexpr int kPasoDeDigito = 104;
 
 // A horizontal bar from x0 to x1 centred on row y, five pixels thick, with
 // bevelled ends.
@@ -31,27 +31,27 @@ void BarraVertical(Trazos& t, int x, int y0, int y1) {
 
 void Digito(Trazos& t, int dx) {
   // Grey frame around a black field.
-  t.Relleno(dx + 39, 3, dx + 127, 101, kNegro);
-  t.Marco(dx + 39, 3, dx + 127, 101, kGris);
-  BarraHorizontal(t, dx + 64, dx + 96, 13);            // a
-  BarraVertical(t, dx + 100, 17, 46);                  // b
-  BarraVertical(t, dx + 100, 54, 86);                  // c
-  BarraHorizontal(t, dx + 64, dx + 96, 90);            // d
-  BarraVertical(t, dx + 60, 54, 86);                   // e
-  BarraVertical(t, dx + 60, 17, 46);                   // f
-  BarraHorizontal(t, dx + 64, dx + 96, 50);            // g
-  t.ElipseRellena(dx + 107, 87, dx + 113, 93, kGris);  // decimal point
+  const Zona& m = SieteSegmentos::kMarcoDeDigito;
+  t.Relleno(dx + m.izquierda, m.arriba, dx + m.derecha, m.abajo, kNegro);
+  t.Marco(dx + m.izquierda, m.arriba, dx + m.derecha, m.abajo, kGris);
+  for (const geometria::Segmento& s : SieteSegmentos::kSegmentos) {
+    if (s.disco)
+      t.ElipseRellena(dx + s.x0, s.y0, dx + s.x1, s.y1, kGris);
+    else if (s.y0 == s.y1)
+      BarraHorizontal(t, dx + s.x0, dx + s.x1, s.y0);
+    else
+      BarraVertical(t, dx + s.x0, s.y0, s.y1);
+  }
 }
 
 }  // namespace
 
 Imagen DibujaTableroSieteSegmentos() {
-  Imagen img(449, 130, kBlanco);
+  Imagen img(SieteSegmentos::kTamano.ancho, SieteSegmentos::kTamano.alto, kBlanco);
   Trazos t(img);
   t.Panel(kBlanco, kGris, 0, kBlanco);
-  Pestana(t, 232, 0, 246, 6);
+  Pestana(t, SieteSegmentos::kAsa);
   t.Texto(7, 12, "VCC", kRojo);
-  t.Agujero(12, 23);
   // An LED pointing down in series with a resistor, down to the bottom line.
   t.Linea(16, 33, 16, 40, kGris);
   for (int k = 0; k <= 4; ++k) t.Linea(12 + k, 41 + k, 20 - k, 41 + k, kGris);
@@ -60,11 +60,12 @@ Imagen DibujaTableroSieteSegmentos() {
   t.Resistencia(16, 58, 16, 80, kGris);
   t.Linea(16, 80, 16, 106, kGris);
   t.Linea(16, 106, 30, 106, kGris);
-  for (int d = 0; d < 4; ++d) Digito(t, kPasoDeDigito * d);
+  for (int d = 0; d < SieteSegmentos::kDigitos; ++d) Digito(t, SieteSegmentos::kPasoDeDigito * d);
+  // Each input's letter above its socket.
   const char* letras = "abcdefgp";
-  for (int i = 0; i < 32; ++i) {
-    t.Texto(35 + 13 * i, 109, std::string(1, letras[i % 8]), kNegro);
-    t.Agujero(33 + 13 * i, 119);
-  }
+  const Terminales& entradas = SieteSegmentos::kEntradas;
+  for (int i = 0; i < entradas.columnas; ++i)
+    t.Texto(entradas.Zocalo(i, 0).x + 2, entradas.origen.y - 10, std::string(1, letras[i % 8]), kNegro);
+  Zocalos(t, SieteSegmentos::kTerminales);
   return img;
 }

@@ -3,12 +3,15 @@
 // sensitive square of its terminal.
 #include <string>
 
+#include "brenvola/boards/geometrias.h"
+#include "brenvola/circuit/protoboard.h"
 #include "brenvola/recursos/dibujos.h"
 #include "brenvola/recursos/figuras.h"
 #include "brenvola/recursos/paleta.h"
 #include "brenvola/recursos/trazos.h"
 
 using namespace paleta;
+using namespace geometria;
 
 void Deslizante(Trazos& t, int x, int y, bool encendido) {
   t.Relleno(x, y, x + 14, y + 27, kBlanco);
@@ -31,23 +34,34 @@ void Led(Trazos& t, int x, int y, bool encendido) {
       if (arco.Pixel(px, py) == kBlanco) t.Punto(x + px, y + py, encendido ? kBlanco : kGrisOscuro);
 }
 
-void Pestana(Trazos& t, int izq, int arr, int der, int aba) { t.Relleno(izq, arr, der, aba, kGris); }
+void Pestana(Trazos& t, const Zona& asa) { t.Relleno(asa.izquierda, asa.arriba, asa.derecha, asa.abajo, kGris); }
 
-void AlimentacionIzquierda(Trazos& t) {
-  t.Agujero(11, 7);
-  t.Texto(7, 18, "VCC", kRojo);
-  t.Texto(7, 56, "GND", kNegro);
-  t.Agujero(11, 65);
+void Zocalos(Trazos& t, std::span<const Terminales> rejillas) {
+  for (const Terminales& r : rejillas)
+    for (int c = 0; c < r.columnas; ++c)
+      for (int f = 0; f < r.filas; ++f) t.Agujero(r.Zocalo(c, f).x, r.Zocalo(c, f).y);
+}
+
+Imagen PanelConAlimentacionLateral(std::span<const Terminales> terminales) {
+  using G = ConAlimentacionLateral;
+  Imagen img(G::kTamano.ancho, G::kTamano.alto, kBlanco);
+  Trazos t(img);
+  t.Panel(kBlanco, kGris, 6, kBlanco);
+  for (const Zona& asa : G::kAsas) Pestana(t, asa);
+  const Punto vcc = G::Vcc(0).origen, gnd = G::Gnd(0).origen;
+  t.Texto(vcc.x - 4, vcc.y + Terminales::kLado + 2, "VCC", kRojo);
+  t.Texto(gnd.x - 4, gnd.y - Terminales::kLado, "GND", kNegro);
+  Zocalos(t, terminales);
+  return img;
 }
 
 Imagen DibujaProtoboard() {
-  Imagen img(877, 276, kBlanco);
+  Imagen img(Protoboard::kAncho, Protoboard::kAlto, kBlanco);
   Trazos t(img);
   t.Panel(kBlanco, kGris, 0, kBlanco);
   // Centre channel with the two grey handle squares at its ends.
   t.Relleno(14, 128, 862, 147, kGrisClaro);
-  Pestana(t, 2, 132, 12, 143);
-  Pestana(t, 864, 132, 874, 143);
+  for (const Zona& asa : Protoboard::kAsas) Pestana(t, asa);
   // Rails: the top pair above a red line, the bottom pair below a blue line.
   t.Relleno(40, 37, 836, 37, kRojo);
   t.Relleno(40, 238, 836, 238, kAzul);
@@ -55,28 +69,22 @@ Imagen DibujaProtoboard() {
   t.Texto(34, 23, "-", kAzul);
   t.Texto(34, 244, "+", kRojo);
   t.Texto(34, 257, "-", kAzul);
-  for (int r = 0; r < 2; ++r)
-    for (int c = 0; c < 60; ++c) {
-      t.Agujero(49 + 13 * c, 10 + 13 * r);
-      t.Agujero(49 + 13 * c, 244 + 13 * r);
+  // Terminal blocks: rows A..E above the channel, F..J below, and the rails.
+  Zocalos(t, Protoboard::kTerminales);
+  const Terminales& arriba = Protoboard::kTerminales[0];
+  const Terminales& abajo = Protoboard::kTerminales[1];
+  // Row letters at both ends of each row.
+  for (int r = 0; r < arriba.filas; ++r) {
+    const std::string a(1, static_cast<char>('A' + r)), f(1, static_cast<char>('F' + r));
+    for (int x : {12, 858}) {
+      t.Texto(x, arriba.Zocalo(0, r).y + 1, a, kGris);
+      t.Texto(x, abajo.Zocalo(0, r).y + 1, f, kGris);
     }
-  // Terminal blocks: rows A..E above the channel, F..J below.
-  for (int c = 0; c < 64; ++c)
-    for (int r = 0; r < 5; ++r) {
-      t.Agujero(23 + 13 * c, 62 + 13 * r);
-      t.Agujero(23 + 13 * c, 153 + 13 * r);
-    }
-  for (int r = 0; r < 5; ++r) {
-    const std::string arriba(1, static_cast<char>('A' + r)), abajo(1, static_cast<char>('F' + r));
-    t.Texto(12, 63 + 13 * r, arriba, kGris);
-    t.Texto(858, 63 + 13 * r, arriba, kGris);
-    t.Texto(12, 154 + 13 * r, abajo, kGris);
-    t.Texto(858, 154 + 13 * r, abajo, kGris);
   }
-  // Column numbers above row A and below row J.
-  for (int c = 0; c < 64; ++c) {
+  // Column numbers centred above row A and below row J.
+  for (int c = 0; c < arriba.columnas; ++c) {
     const std::string n = std::to_string(c + 1);
-    const int x = 27 + 13 * c - Trazos::AnchoDeTextoPequeno(n) / 2;
+    const int x = arriba.Centro(c, 0).x - Trazos::AnchoDeTextoPequeno(n) / 2;
     t.TextoPequeno(x, 53, n, kGris);
     t.TextoPequeno(x, 218, n, kGris);
   }
@@ -84,12 +92,8 @@ Imagen DibujaProtoboard() {
 }
 
 Imagen DibujaTableroInterruptores() {
-  Imagen img(206, 81, kBlanco);
+  Imagen img = PanelConAlimentacionLateral(Interruptores::kTerminales);
   Trazos t(img);
-  t.Panel(kBlanco, kGris, 6, kBlanco);
-  Pestana(t, 0, 33, 6, 47);
-  Pestana(t, 199, 33, 205, 47);
-  AlimentacionIzquierda(t);
   // Pull-up resistor from VCC and a switch down to GND, feeding the outputs.
   t.Linea(15, 26, 15, 28, kGris);
   t.Resistencia(15, 28, 15, 38, kGris);
@@ -98,24 +102,23 @@ Imagen DibujaTableroInterruptores() {
   t.Linea(15, 41, 21, 47, kGris);  // open switch blade
   t.Punto(15, 49, kGris);
   t.Linea(15, 49, 15, 54, kGris);
-  for (int c = 0; c < 8; ++c)
-    for (int r = 0; r < 3; ++r) t.Agujero(52 + 19 * c, 7 + 13 * r);
-  for (int i = 0; i < 8; ++i) Deslizante(t, 48 + 19 * i, 47, false);
+  for (int i = 0; i < Interruptores::kPalancas.cantidad; ++i)
+    Deslizante(t, Interruptores::kPalancas.Posicion(i).x, Interruptores::kPalancas.Posicion(i).y, false);
   return img;
 }
 
 Imagen DibujaPalancaEncendida() {
-  Imagen img(15, 28, kBlanco);
+  Imagen img(kPalanca.ancho, kPalanca.alto, kBlanco);
   Trazos t(img);
   Deslizante(t, 0, 0, true);
   return img;
 }
 
 Imagen DibujaTableroLeds() {
-  Imagen img(203, 58, kBlanco);
+  Imagen img(Leds::kTamano.ancho, Leds::kTamano.alto, kBlanco);
   Trazos t(img);
   t.Panel(kBlanco, kGris, 6, kBlanco);
-  Pestana(t, 98, 0, 111, 5);
+  Pestana(t, Leds::kAsa);
   // Schematic: resistor in series with an LED pointing down to the ground
   // terminal, and the ground symbol under the terminal.
   t.Resistencia(34, 6, 11, 6, kGris);
@@ -125,32 +128,26 @@ Imagen DibujaTableroLeds() {
   t.Linea(17, 17, 20, 14, kGris);                                              // light arrows
   t.Linea(19, 20, 22, 17, kGris);
   t.Linea(11, 23, 11, 31, kGris);
-  t.Agujero(7, 33);
   t.Linea(11, 43, 11, 44, kGris);
   t.Linea(5, 45, 17, 45, kGris);
   t.Linea(7, 47, 15, 47, kGris);
   t.Linea(9, 49, 13, 49, kGris);
-  for (int i = 0; i < 8; ++i) {
-    Led(t, 38 + 20 * i, 14, false);
-    t.Agujero(42 + 20 * i, 40);
-  }
+  for (int i = 0; i < Leds::kLamparas.cantidad; ++i)
+    Led(t, Leds::kLamparas.Posicion(i).x, Leds::kLamparas.Posicion(i).y, false);
+  Zocalos(t, Leds::kTerminales);
   return img;
 }
 
 Imagen DibujaLedEncendido() {
-  Imagen img(18, 19, kBlanco);
+  Imagen img(kLed.ancho, kLed.alto, kBlanco);
   Trazos t(img);
   Led(t, 0, 0, true);
   return img;
 }
 
 Imagen DibujaTableroReloj() {
-  Imagen img(206, 81, kBlanco);
+  Imagen img = PanelConAlimentacionLateral(Temporizadores::kTerminales);
   Trazos t(img);
-  t.Panel(kBlanco, kGris, 6, kBlanco);
-  Pestana(t, 0, 33, 6, 47);
-  Pestana(t, 199, 33, 205, 47);
-  AlimentacionIzquierda(t);
   // Oscillator block between VCC and GND, with a square wave inside.
   t.Linea(15, 26, 15, 30, kGris);
   t.Marco(9, 31, 35, 49, kGris);
@@ -164,28 +161,29 @@ Imagen DibujaTableroReloj() {
   t.Linea(27, 36, 31, 36, kGris);
   t.Linea(36, 40, 48, 40, kGris);
   const char* etiquetas[] = {"10 Hz", "5 Hz", "2 Hz", "1 Hz"};
-  for (int c = 0; c < 4; ++c) {
-    for (int r = 0; r < 3; ++r) t.Agujero(55 + 38 * c, 7 + 13 * r);
-    t.Texto(59 + 38 * c - Trazos::AnchoDeTexto(etiquetas[c]) / 2, 50, etiquetas[c], kNegro);
+  // Each label centred under its column.
+  for (int c = 0; c < Temporizadores::kColumnas; ++c) {
+    const int centro = Temporizadores::kSalidas.Centro(c, 0).x;
+    t.Texto(centro - Trazos::AnchoDeTexto(etiquetas[c]) / 2, 50, etiquetas[c], kNegro);
   }
   return img;
 }
 
 Imagen DibujaFuenteDC() {
-  Imagen img(77, 128, kBlanco);
+  Imagen img(FuenteDC::kTamano.ancho, FuenteDC::kTamano.alto, kBlanco);
   Trazos t(img);
   t.Panel(kBlanco, kNegro, 0, kBlanco);
-  Pestana(t, 1, 52, 9, 68);
+  Pestana(t, FuenteDC::kAsa);
   t.Texto(15, 6, "VCC", kRojo);
-  Led(t, 23, 35, false);
-  Deslizante(t, 24, 62, false);
+  Led(t, FuenteDC::kLampara.origen.x, FuenteDC::kLampara.origen.y, false);
+  Deslizante(t, FuenteDC::kInterruptor.origen.x, FuenteDC::kInterruptor.origen.y, false);
   t.Texto(15, 110, "GND", kNegro);
-  // Positive strip in a red frame, ground strip in a black one.
-  t.Marco(54, 7, 68, 60, kRojo);
-  t.Marco(54, 67, 68, 120, kNegro);
-  for (int k = 0; k < 4; ++k) {
-    t.Agujero(57, 10 + 13 * k);
-    t.Agujero(57, 70 + 13 * k);
-  }
+  // Positive strip in a red frame, ground strip in a black one, 3 pixels
+  // around their sockets.
+  const Zona positivos = FuenteDC::kPositivos.Contorno().Ampliada(3);
+  const Zona tierras = FuenteDC::kTierras.Contorno().Ampliada(3);
+  t.Marco(positivos.izquierda, positivos.arriba, positivos.derecha, positivos.abajo, kRojo);
+  t.Marco(tierras.izquierda, tierras.arriba, tierras.derecha, tierras.abajo, kNegro);
+  Zocalos(t, FuenteDC::kTerminales);
   return img;
 }

@@ -245,3 +245,24 @@ TEST_F(Dibujo, RelojOcultoNoSeDibuja) {
 }
 
 }  // namespace
+
+namespace {
+
+// Wherever a board answers that its handle is under the pointer, its picture
+// shows the grey tab: the handle a student grabs is the one drawn.
+TEST_P(Zocalos, CadaAsaEstaDibujada) {
+  const Fondo& f = GetParam();
+  const Imagen& img = CargaImagen(f.imagen);
+  auto t = Nuevo(f.tipo);
+  t->UbicaEn(300, 200);
+  int puntos = 0;
+  for (int b = 0; b < img.Alto(); ++b)
+    for (int a = 0; a < img.Ancho(); ++a)
+      if (t->MarcadorEn(300 + a, 200 + b)) {
+        ++puntos;
+        ASSERT_EQ(img.Pixel(a, b), paleta::kGris) << "handle point (" << a << ", " << b << ")";
+      }
+  EXPECT_GT(puntos, 0);
+}
+
+}  // namespace

@@ -266,3 +266,65 @@ INSTANTIATE_TEST_SUITE_P(Todos, Numeracion,
                                          CasoNodo{kTemporizadores, 12, 24}, CasoNodo{kTemporizadores, 13, 25}));
 
 }  // namespace
+
+namespace {
+
+// The grid of terminal squares every board describes its terminals with.
+struct CasoRejilla {
+  const char* nombre;
+  Terminales rejilla;
+  int a, b;    // board point
+  int puerto;  // -1: none
+  Punto centro;
+};
+
+class RejillaDeTerminales : public testing::TestWithParam<CasoRejilla> {};
+
+TEST_P(RejillaDeTerminales, PuertoYCentroEnAmbosSentidos) {
+  const CasoRejilla& c = GetParam();
+  Punto centro{-1, -1};
+  EXPECT_EQ(c.rejilla.PuertoEn(c.a, c.b, centro), c.puerto);
+  if (c.puerto < 0) {
+    EXPECT_EQ(centro, (Punto{-1, -1})) << "a miss leaves the centre alone";
+    return;
+  }
+  EXPECT_EQ(centro, c.centro);
+  Punto inverso{};
+  ASSERT_TRUE(c.rejilla.CentroDe(c.puerto, inverso));
+  EXPECT_EQ(inverso, c.centro);
+}
+
+// Column-major (3 ports a column) with 10-pixel squares, and row-major rails
+// (60 ports a row) with 9-pixel ones.
+constexpr Terminales kColumnas{
+    .origen = {52, 7}, .columnas = 8, .filas = 3, .paso = {19, 13}, .sensible = {10, 10}, .porColumna = 3};
+constexpr Terminales kRieles{
+    .origen = {49, 10}, .columnas = 60, .filas = 2, .primero = 640, .porColumna = 1, .porFila = 60};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RejillaDeTerminales,
+    testing::Values(CasoRejilla{"primera", kColumnas, 52, 7, 0, {56, 11}},
+                    CasoRejilla{"decimo_pixel", kColumnas, 61, 16, 0, {56, 11}},
+                    CasoRejilla{"hueco", kColumnas, 62, 7, -1, {}},
+                    CasoRejilla{"fila_y_columna", kColumnas, 71, 33, 5, {75, 37}},
+                    CasoRejilla{"ultima_sin_decimo_pixel", kColumnas, 194, 41, -1, {}},
+                    CasoRejilla{"ultima_fila_sin_decimo_pixel", kColumnas, 193, 42, -1, {}},
+                    CasoRejilla{"ultima", kColumnas, 193, 41, 23, {189, 37}},
+                    CasoRejilla{"antes", kColumnas, 51, 7, -1, {}}, CasoRejilla{"encima", kColumnas, 52, 6, -1, {}},
+                    CasoRejilla{"riel_primero", kRieles, 49, 10, 640, {53, 14}},
+                    CasoRejilla{"riel_segunda_fila", kRieles, 62, 23, 701, {66, 27}},
+                    CasoRejilla{"riel_noveno_pixel", kRieles, 57, 18, 640, {53, 14}},
+                    CasoRejilla{"riel_decimo_pixel", kRieles, 58, 14, -1, {}},
+                    CasoRejilla{"riel_ultimo", kRieles, 49 + 13 * 59 + 8, 31, 759, {49 + 13 * 59 + 4, 27}}),
+    [](const testing::TestParamInfo<CasoRejilla>& i) { return std::string(i.param.nombre); });
+
+TEST(RejillaDeTerminales, CentroDeUnPuertoAjeno) {
+  Punto c{-1, -1};
+  EXPECT_FALSE(kColumnas.CentroDe(24, c));
+  EXPECT_FALSE(kColumnas.CentroDe(-1, c));
+  EXPECT_FALSE(kRieles.CentroDe(639, c));
+  EXPECT_FALSE(kRieles.CentroDe(760, c));
+  EXPECT_EQ(c, (Punto{-1, -1}));
+}
+
+}  // namespace
