@@ -118,12 +118,26 @@ void TForm1::resizeEvent(QResizeEvent* e) {
 
 void TForm1::ColocaPartes() {
   // The default size is the smallest one; whatever the window grows by goes to the truth
-  // table (more rows in view) and to the solutions tree (wider and taller).
+  // table (more rows in view), to the map's cells (up to a size that still reads well) and
+  // to the solutions tree, which takes the width the map leaves.
+  constexpr int kCeldaMapa = 26;
+  constexpr int kCeldaMapaMaxima = 44;
   SetUp->resize(width() - 5, SetUp->height());
   sBarBaja->setGeometry(0, height() - 19, width(), 19);
-  tvSolu->setGeometry(764, 116, width() - 772, height() - 143);
   if (modelo.NumVar() >= 5) sgVerdad->resize(sgVerdad->width(), height() - 156);
   bVerdad->setGeometry(8, 116, sgVerdad->width() + 8, sgVerdad->height() + 8);
+
+  const Funcion& funcion = modelo.FuncionActual();
+  const int columnas = funcion.ColumnasMapa() + 1;
+  const int filas = funcion.FilasMapa() + 1;
+  const int crece = std::min((width() - kAnchoForma) / 2 / columnas, (height() - kAltoForma) / filas);
+  const int celda = std::clamp(kCeldaMapa + crece, kCeldaMapa, kCeldaMapaMaxima);
+  sgKarna->TamanoCelda(celda, celda);
+  sgKarna->resize(columnas * (celda + 1) + 3, filas * (celda + 1) + 3);
+
+  const int xArbol = std::max(764, sgKarna->geometry().right() + 19);
+  tvSolu->setGeometry(xArbol, 116, width() - 8 - xArbol, height() - 143);
+  lblSoluciones->move(xArbol + 52, lblSoluciones->y());
 }
 
 std::set<std::pair<int, int>> TForm1::Resaltado() const {

@@ -74,7 +74,6 @@ void TForm1::DisponeRejillas() {
   const int columnas = funcion.ColumnasMapa() + 1;
   const int filas = funcion.FilasMapa() + 1;
   sgKarna->Dimensiones(columnas, filas);
-  sgKarna->resize(columnas * 27 + 3, filas * 27 + 3);
   for (int f = 0; f < filas; ++f)
     for (int c = 0; c < columnas; ++c) sgKarna->Cells(c, f, Q(funcion.TextoMapa(c, f)));
   sgKarna->viewport()->update();
@@ -157,7 +156,10 @@ void TForm1::sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int
     p.setFont(f);
     p.fillRect(r, palette().color(QPalette::Button));
     p.setPen(col == 0 && fila == 0 ? QColor(0x00, 0x80, 0x00) : palette().color(QPalette::WindowText));
-    p.drawText(QRect(r.left() + 12 - 2 * static_cast<int>(texto.size()), r.top() + 6, r.width(), r.height()),
+    // Placed for a 26-pixel cell, and kept central in a larger one.
+    const QPoint extra((r.width() - 26) / 2, (r.height() - 26) / 2);
+    p.drawText(QRect(r.left() + 12 - 2 * static_cast<int>(texto.size()) + extra.x(), r.top() + 6 + extra.y(), r.width(),
+                     r.height()),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
     Rejilla::DibujaRelieve(p, r);
     return;
@@ -174,8 +176,9 @@ void TForm1::sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int
   }
   p.fillRect(r, fondo);
   p.setPen(tinta);
-  p.drawText(QRect(r.left() + 8, r.top() + 3, r.width(), r.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
-             texto);
+  const QPoint extra((r.width() - 26) / 2, (r.height() - 26) / 2);
+  p.drawText(QRect(r.left() + 8 + extra.x(), r.top() + 3 + extra.y(), r.width(), r.height()),
+             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
   if (estado & ceEnfocada) {
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(r.adjusted(0, 0, -1, -1));

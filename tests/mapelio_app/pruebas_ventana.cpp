@@ -138,8 +138,23 @@ TEST_F(FormaMapelio, LaVentanaCreceYElArbolYLaTablaTomanElSitio) {
   const QSize extra(200, 150);
   forma->resize(forma->size() + extra);
   QApplication::processEvents();
-  EXPECT_EQ(forma->tvSolu->geometry(), QRect(764, 116, 165 + extra.width(), 513 + extra.height()));
+  // The map's cells grow; the tree keeps right of the map and reaches the window's edge.
+  const int celda = forma->sgKarna->AnchoCelda();
+  EXPECT_GT(celda, 26);
+  EXPECT_EQ(forma->sgKarna->size(), QSize(17 * (celda + 1) + 3, 17 * (celda + 1) + 3));
+  EXPECT_LT(forma->sgKarna->geometry().bottom(), forma->sBarBaja->y());
+  const QRect arbol = forma->tvSolu->geometry();
+  EXPECT_GT(arbol.left(), forma->sgKarna->geometry().right());
+  EXPECT_EQ(arbol.right(), forma->width() - 9);
+  EXPECT_EQ(arbol.top(), 116);
+  EXPECT_EQ(arbol.height(), 513 + extra.height());
+  EXPECT_GT(arbol.width(), 165);
+  EXPECT_EQ(forma->lblSoluciones->x(), arbol.left() + 52);
   EXPECT_EQ(forma->sgVerdad->height(), 500 + extra.height());
+  // Every map cell is still reachable and takes a value.
+  forma->LockClick();
+  ClickMinterm(255);
+  EXPECT_EQ(Mapa(255), "1");
   EXPECT_EQ(forma->bVerdad->height(), forma->sgVerdad->height() + 8);
   EXPECT_EQ(forma->SetUp->width(), forma->width() - 5);
   EXPECT_EQ(forma->sBarBaja->geometry(), QRect(0, forma->height() - 19, forma->width(), 19));
@@ -150,8 +165,10 @@ TEST_F(FormaMapelio, LaVentanaCreceYElArbolYLaTablaTomanElSitio) {
   forma->resize(937, 656);
   QApplication::processEvents();
   EXPECT_EQ(forma->tvSolu->geometry(), QRect(764, 116, 165, 513));
+  EXPECT_EQ(forma->lblSoluciones->pos(), QPoint(816, 92));
   EXPECT_EQ(forma->sgVerdad->height(), 500);
-  forma->resize(600, 400);  // cannot go below the minimum
+  EXPECT_EQ(forma->sgKarna->size(), QSize(17 * 27 + 3, 9 * 27 + 3));  // seven variables
+  forma->resize(600, 400);                                            // cannot go below the minimum
   EXPECT_EQ(forma->size(), QSize(937, 656));
 }
 
