@@ -51,13 +51,6 @@ const Colocacion* ColocacionDe(int tipo) {
   return nullptr;
 }
 
-// A shared picture, or nullptr when there is none or it could not be drawn.
-const Imagen* Recurso(int numero) {
-  if (numero == 0) return nullptr;
-  const Imagen& imagen = CargaImagen(numero);
-  return imagen.EsNula() ? nullptr : &imagen;
-}
-
 }  // namespace
 
 void ReiniciaMesa() {
@@ -91,9 +84,11 @@ int NodosReservados(int tipo) {
 void AsignaImagenes(Tablero& t) {
   const Colocacion* c = ColocacionDe(t.Tipo());
   if (c == nullptr || c->fondo == 0) return;
-  t.ImagenDeFondo(Recurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
-  if (c->entrada != 0) t.ImagenDeEntrada(Recurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
-  if (c->salida != 0) t.ImagenDeSalida(Recurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
+  // Drawn when the board is first painted: building a circuit draws nothing.
+  t.ImagenDeFondo(ImagenDiferida::Recurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
+  if (c->entrada != 0)
+    t.ImagenDeEntrada(ImagenDiferida::Recurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
+  if (c->salida != 0) t.ImagenDeSalida(ImagenDiferida::Recurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
 }
 
 std::unique_ptr<Tablero> CreaTablero(int tipo) {

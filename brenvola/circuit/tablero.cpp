@@ -23,19 +23,19 @@ void Tablero::Define(int x, int y, int ancho, int alto, int nodo, int id) {
   Identificador(id);
 }
 
-void Tablero::ImagenDeFondo(const Imagen* imagen, int ancho, int alto) {
+void Tablero::ImagenDeFondo(ImagenDiferida imagen, int ancho, int alto) {
   imagenDeFondo = imagen;
   anchura = ancho;
   altura = alto;
 }
 
-void Tablero::ImagenDeEntrada(const Imagen* imagen, int ancho, int alto) {
+void Tablero::ImagenDeEntrada(ImagenDiferida imagen, int ancho, int alto) {
   imagenDeEntrada = imagen;
   anchoDeEntrada = ancho;
   altoDeEntrada = alto;
 }
 
-void Tablero::ImagenDeSalida(const Imagen* imagen, int ancho, int alto) {
+void Tablero::ImagenDeSalida(ImagenDiferida imagen, int ancho, int alto) {
   imagenDeSalida = imagen;
   anchoDeSalida = ancho;
   altoDeSalida = alto;

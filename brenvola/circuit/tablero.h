@@ -5,6 +5,7 @@
 
 #include "brenvola/circuit/geometria.h"
 #include "brenvola/circuit/puerto.h"
+#include "brenvola/recursos/recursos.h"
 #include "plataforma/punto.h"
 
 class Imagen;
@@ -74,10 +75,11 @@ class Tablero {
   int EsquinaX() const { return esquinaX; }
   int EsquinaY() const { return esquinaY; }
 
-  // The background also fixes the board's size.
-  void ImagenDeFondo(const Imagen* imagen, int ancho, int alto);
-  void ImagenDeEntrada(const Imagen* imagen, int ancho, int alto);
-  void ImagenDeSalida(const Imagen* imagen, int ancho, int alto);
+  // The background also fixes the board's size. A bench picture given by
+  // number is drawn when the board is first painted.
+  void ImagenDeFondo(ImagenDiferida imagen, int ancho, int alto);
+  void ImagenDeEntrada(ImagenDiferida imagen, int ancho, int alto);
+  void ImagenDeSalida(ImagenDiferida imagen, int ancho, int alto);
   const Imagen* ImagenDeFondo() const { return imagenDeFondo; }
   const Imagen* ImagenDeEntrada() const { return imagenDeEntrada; }
   const Imagen* ImagenDeSalida() const { return imagenDeSalida; }
@@ -133,10 +135,10 @@ class Tablero {
   std::vector<unsigned char> estadosDeEntradas;
   std::vector<unsigned char> estadosDeSalidas;
   std::unique_ptr<Puerto[]> puertos;
-  // Shared pictures: the application keeps them, the board only points to them.
-  const Imagen* imagenDeFondo = nullptr;
-  const Imagen* imagenDeEntrada = nullptr;
-  const Imagen* imagenDeSalida = nullptr;
+  // Shared pictures: the bench keeps them, the board only points to them.
+  ImagenDiferida imagenDeFondo;
+  ImagenDiferida imagenDeEntrada;
+  ImagenDiferida imagenDeSalida;
   int anchoDeEntrada = 0, altoDeEntrada = 0;
   int anchoDeSalida = 0, altoDeSalida = 0;
 };

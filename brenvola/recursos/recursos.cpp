@@ -50,3 +50,14 @@ const Imagen& CargaImagen(int numero) {
 }
 
 void LiberaImagenes() { Cache().clear(); }
+
+bool ImagenDibujada(int numero) { return Cache().count(numero) != 0; }
+
+ImagenDiferida::operator const Imagen*() const {
+  if (numero_ != 0) {
+    const Imagen& imagen = CargaImagen(numero_);
+    imagen_ = imagen.EsNula() ? nullptr : &imagen;
+    numero_ = 0;
+  }
+  return imagen_;
+}

@@ -14,7 +14,10 @@
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
 #include "brenvola/wires/cables.h"
+#include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos_prueba.h"
+#include "plataforma/imagen.h"
+#include "plataforma/lienzo.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;
@@ -110,6 +113,31 @@ TEST_F(SinAplicacion, UnCircuitoSeLeeConstruyeAsientaYEscribe) {
   EXPECT_TRUE(dialogos.llamadas.empty());
   ASSERT_EQ(ConmutaEncendido(), Rechazo::Ninguno);
   EXPECT_EQ(TextoDeLaMesa(), texto);
+}
+
+// Placing boards and reading a circuit draw no picture; a board's pictures
+// are drawn when it is first painted.
+TEST_F(SinAplicacion, LasImagenesDeLosTablerosSeDibujanAlPintarlos) {
+  ReiniciaMesa();
+  LiberaImagenes();
+  InicializaMesa();
+  for (int tipo : {kProtoboard, kInterruptores, kPulsadores, kSieteSegmentos, kLeds}) ColocaTablero(tipo);
+  CircuitoLeido leido;
+  ASSERT_EQ(LeeCircuito(TextoDeLaMesa(), leido), ResultadoDeLectura::Correcto);
+  ConstruyeCircuito(leido);
+  const int kDeTableros[] = {1002, 1003, 1004, 1005, 1006, 1007, 1008, 1009, 1010, 1012};
+  for (int n : kDeTableros) EXPECT_FALSE(ImagenDibujada(n)) << n;
+
+  auto* leds = static_cast<TableroDeLeds*>(mesa.tablero.back().get());
+  ASSERT_EQ(leds->Tipo(), kLeds);
+  Imagen lienzo(2000, 1500, Rgb(255, 255, 255)), auxiliar(1, 1);
+  Lienzo l(lienzo), a(auxiliar);
+  leds->Dibuja(l, a);
+  EXPECT_TRUE(ImagenDibujada(1007));
+  ASSERT_NE(leds->ImagenDeFondo(), nullptr);
+  EXPECT_EQ(leds->ImagenDeFondo(), &CargaImagen(1007));
+  EXPECT_EQ(lienzo.Pixel(leds->EsquinaX() + 5, leds->EsquinaY() + 20), CargaImagen(1007).Pixel(5, 20));
+  EXPECT_FALSE(ImagenDibujada(1002));
 }
 
 }  // namespace
