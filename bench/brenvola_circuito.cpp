@@ -8,6 +8,9 @@
 //  - Anillo: 100 chips, one inverter of each, closed into a ring; a settle
 //    never comes to rest and runs the full 1000 passes.
 //  - AnilloCompacto: the same 100-inverter ring packed six to a chip (17 chips).
+//
+// Each runs with incremental passes (what the program does) and, next to it,
+// with full passes that evaluate and write every chip, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <stdexcept>
@@ -85,7 +88,7 @@ Montaje MontaCircuito(int total, int porChip, bool anillo) {
   return m;
 }
 
-void Cadena(benchmark::State& estado, int porChip) {
+void Cadena(benchmark::State& estado, int porChip, Pasadas modo) {
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado(dialogos);
   Montaje m = MontaCircuito(100 * porChip, porChip, false);
@@ -97,7 +100,7 @@ void Cadena(benchmark::State& estado, int porChip) {
     // What the window does on a click while the module is on: toggle, settle.
     m.interruptores->EntradaEn(m.interruptores->EsquinaX() + 50, m.interruptores->EsquinaY() + 60);
     m.interruptores->Conmuta();
-    pasadas = EjecutaFunciones();
+    pasadas = EjecutaFunciones(modo);
     const char ahora = ultimo.DireccionDeCasilla(salida)->Estado();
     if (ahora == anterior) estado.SkipWithError("the change did not reach the end of the chain");
     anterior = ahora;
@@ -107,16 +110,18 @@ void Cadena(benchmark::State& estado, int porChip) {
   ReiniciaMesa();
 }
 
-void BM_Cadena(benchmark::State& estado) { Cadena(estado, 1); }
-void BM_CadenaDeSeis(benchmark::State& estado) { Cadena(estado, 6); }
+void BM_Cadena(benchmark::State& estado) { Cadena(estado, 1, Pasadas::Incrementales); }
+void BM_CadenaConPasadasCompletas(benchmark::State& estado) { Cadena(estado, 1, Pasadas::Completas); }
+void BM_CadenaDeSeis(benchmark::State& estado) { Cadena(estado, 6, Pasadas::Incrementales); }
+void BM_CadenaDeSeisConPasadasCompletas(benchmark::State& estado) { Cadena(estado, 6, Pasadas::Completas); }
 
-void Anillo(benchmark::State& estado, int porChip) {
+void Anillo(benchmark::State& estado, int porChip, Pasadas modo) {
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado(dialogos);
   MontaCircuito(100, porChip, true);
   int pasadas = 0;
   for (auto _ : estado) {
-    pasadas = EjecutaFunciones();
+    pasadas = EjecutaFunciones(modo);
     dialogos.llamadas.clear();
   }
   if (pasadas != 1000) estado.SkipWithError("the ring settled");
@@ -124,14 +129,20 @@ void Anillo(benchmark::State& estado, int porChip) {
   ReiniciaMesa();
 }
 
-void BM_Anillo(benchmark::State& estado) { Anillo(estado, 1); }
-void BM_AnilloCompacto(benchmark::State& estado) { Anillo(estado, 6); }
+void BM_Anillo(benchmark::State& estado) { Anillo(estado, 1, Pasadas::Incrementales); }
+void BM_AnilloConPasadasCompletas(benchmark::State& estado) { Anillo(estado, 1, Pasadas::Completas); }
+void BM_AnilloCompacto(benchmark::State& estado) { Anillo(estado, 6, Pasadas::Incrementales); }
+void BM_AnilloCompactoConPasadasCompletas(benchmark::State& estado) { Anillo(estado, 6, Pasadas::Completas); }
 
 }  // namespace
 
 BENCHMARK(BM_Cadena)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadenaConPasadasCompletas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CadenaDeSeis)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CadenaDeSeisConPasadasCompletas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Anillo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnilloConPasadasCompletas)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnilloCompacto)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnilloCompactoConPasadasCompletas)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

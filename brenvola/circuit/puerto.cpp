@@ -90,6 +90,10 @@ void Puerto::EstadoDelSiguiente(char e) {
 }
 void Puerto::EstadoDelAnterior(char e) { EstadoDelSiguiente(e); }
 
+void PuertosAlcanzados(Puerto* inicio, std::vector<Puerto*>& alcanzados) {
+  EscrituraEsparcida(inicio, [&alcanzados](Puerto& p) { alcanzados.push_back(&p); });
+}
+
 Rechazo RechazoDeConexion(const Puerto* a, const Puerto* b) {
   if (a == nullptr || b == nullptr) return Rechazo::SinPuerto;
   if (a->Nodo() == b->Nodo()) return Rechazo::MismaRed;

@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "brenvola/circuit/rechazo.h"
 
@@ -51,6 +53,11 @@ class Puerto {
 
   char Estado() const { return estado; }
   void Estado(char e);
+  // Sets the level of each listed port, and of no other. For writing a net
+  // again through the list PuertosAlcanzados gave, without walking it.
+  static void Estado(std::span<Puerto* const> puertos, char e) {
+    for (Puerto* p : puertos) p->estado = e;
+  }
   void EstadoDelSiguiente(char e);
   void EstadoDelAnterior(char e);
 
@@ -87,6 +94,10 @@ class Puerto {
   template <class Asigna>
   friend void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna);
 };
+
+// Appends to `alcanzados` every port a spreading write from `inicio` would
+// reach, each once, in the order the write reaches them. Nothing is written.
+void PuertosAlcanzados(Puerto* inicio, std::vector<Puerto*>& alcanzados);
 
 // Letters of a net's type.
 inline bool EsTipoQueExcita(char t) { return t == 'S' || t == 'G' || t == 'V'; }
