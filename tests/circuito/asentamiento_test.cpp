@@ -290,7 +290,9 @@ class AsentamientoEnBanco : public ::testing::Test {
   int Inversores(int columna) {
     const int k = Enchufa(7004, *p, columna);
     EXPECT_GE(k, 0);
-    if (k >= 0) EXPECT_TRUE(AlimentaChip(*p, Chip(k)));
+    if (k >= 0) {
+      EXPECT_TRUE(AlimentaChip(*p, Chip(k)));
+    }
     return k;
   }
   bool DesdeInterruptor(int c, const Componente& chip, int pin) {
