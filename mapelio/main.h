@@ -76,8 +76,6 @@ class TForm1 : public QWidget {
   TAboutBox* AboutBox = nullptr;
   TfrmReport* frmReport = nullptr;
 
-  // Texts of every tree node in tree order (each root followed by its children).
-  std::vector<std::string> TextosDelArbol() const;
   // The solution node that a tree item shows, or none for an item of no node.
   static std::optional<NodoSolucion> NodoDeItem(const QTreeWidgetItem* item);
   // The first node whose text matches when both are upper-cased, or none.

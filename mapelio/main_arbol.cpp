@@ -80,18 +80,10 @@ std::optional<NodoSolucion> TForm1::NodoDeItem(const QTreeWidgetItem* item) {
   return NodoSolucion{rama.toInt(), hijo.toInt()};
 }
 
-std::vector<std::string> TForm1::TextosDelArbol() const {
-  std::vector<std::string> textos;
-  for (int i = 0; i < tvSolu->topLevelItemCount(); ++i) {
-    const QTreeWidgetItem* raiz = tvSolu->topLevelItem(i);
-    textos.push_back(raiz->text(0).toStdString());
-    for (int j = 0; j < raiz->childCount(); ++j) textos.push_back(raiz->child(j)->text(0).toStdString());
-  }
-  return textos;
-}
-
 QTreeWidgetItem* TForm1::BuscaNodo(const QString& texto, bool hazloVisible) {
-  int indice = ::BuscaNodo(TextosDelArbol(), texto.toStdString());
+  // The tree shows the model's solution node for node, so the index found among the
+  // model's texts is the item's place in tree order.
+  int indice = ::BuscaNodo(modelo.SolucionActual().TextosEnOrden(), texto.toStdString());
   if (indice < 0) return nullptr;
   for (int i = 0; i < tvSolu->topLevelItemCount(); ++i) {
     QTreeWidgetItem* raiz = tvSolu->topLevelItem(i);
