@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "plataforma/color.h"
 #include "plataforma/punto.h"
 
@@ -19,9 +21,7 @@ class Cable {
   bool Contiene(int tablero) const { return tableroA == tablero || tableroB == tablero; }
   bool PasaPor(int x, int y);
   void Modifica(int x, int y);
-  void ModificaCable(int& x0, int& y0, int& x1, int& y1, int& x2, int& y2, int& x3, int& y3, int& x4, int& y4, int& x5,
-                     int& y5);
-  void Redondea(Lienzo& lienzo, int& ax, int& ay, int& bx, int& by, int& cx, int& cy);
+  void Redondea(Lienzo& lienzo, const Punto& a, const Punto& b, const Punto& c);
   void Dibuja(Lienzo& lienzo);
   void Color(const ::Color& c) { color = c; }
   void Anchura(const int& a) { anchura = a; }
@@ -52,7 +52,7 @@ class Cable {
   bool Tramo3Horizontal() const { return tramo3Horizontal; }
 
  private:
-  Punto puntos[6];
+  std::array<Punto, 6> puntos{};
   bool verticalPrimero = false;
   bool orientacionDecidida = false;
   bool sencillo = false;
