@@ -171,7 +171,6 @@ constexpr Seccion kSecciones[] = {
     {1, {6, 5, 4, 3}, 7},
     {15, {10, 11, 12, 13}, 9},
 };
-constexpr int kSalidas[] = {7, 9};
 }  // namespace p74153
 
 // --- 74157 / 74158 ---
