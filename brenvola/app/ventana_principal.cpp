@@ -254,7 +254,7 @@ bool VentanaPrincipal::ConfirmaGuardar() {
 }
 
 void VentanaPrincipal::Nuevo() {
-  if (mesa.bON) {
+  if (PuedeModificarse() != Rechazo::Ninguno) {
     Error(kApagueParaNuevo);
     return;
   }
@@ -270,7 +270,7 @@ void VentanaPrincipal::Nuevo() {
 }
 
 void VentanaPrincipal::Recuperar() {
-  if (mesa.bON) {
+  if (PuedeModificarse() != Rechazo::Ninguno) {
     Error(kApagueParaRecuperar);
     return;
   }
@@ -324,7 +324,7 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (mesa.bON) {
+  if (PuedeModificarse() != Rechazo::Ninguno) {
     Error(kApagueParaSalir);
     e->ignore();
     return;
