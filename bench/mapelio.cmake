@@ -1,2 +1,3 @@
 banco_bench(mapelio_resolver mapelio_nucleo)
 banco_bench(mapelio_calidad mapelio_nucleo)
+banco_bench(mapelio_minimo mapelio_nucleo)

@@ -216,8 +216,9 @@ int Minimizador::Puntuacion(std::string_view termino, bool soloPendientes) const
   return n;
 }
 
-std::vector<std::string> Minimizador::BuscaCobertura(int pruebas) {
+std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<Objetivo> objetivo) {
   if (pruebas < 1) pruebas = Pruebas(numVar_);
+  pruebasHechas_ = 0;
   const int h = NivelMaximo();
 
   // Working terms of levels H down to 1, each level in list order: scanning this array with
@@ -383,7 +384,12 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas) {
       mejor = elegidos;
       mejorLiterales = literales;
     }
+    pruebasHechas_ = prueba;
     if (alTerminarPrueba) alTerminarPrueba(prueba);
+    if (objetivo && mejorCuenta == objetivo->terminos && mejorLiterales == objetivo->literales) {
+      if (prueba < pruebas && alTerminarPrueba) alTerminarPrueba(pruebas);
+      break;
+    }
   }
 
   std::vector<std::string> resultado;

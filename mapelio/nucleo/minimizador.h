@@ -75,8 +75,17 @@ class Minimizador {
   void ConstruyePrimos(int numVar, const std::vector<Entrada>& tabla);
   // The cover search over levels 1..H; returns the best cover (without isolated ones).
   // `pruebas` below 1 means the program's count, Pruebas(NumVar()). The random source is
-  // asked only when more than one candidate ties.
-  std::vector<std::string> BuscaCobertura(int pruebas = 0);
+  // asked only when more than one candidate ties. With a goal (the terms and literals of a
+  // minimum cover of levels 1..H), the trials stop once the best cover reaches it, and the
+  // trial-finished notification then fires once more with the last trial's number: no later
+  // trial could replace that cover, so the result is the same as without the goal.
+  struct Objetivo {
+    int terminos = 0;
+    int literales = 0;
+  };
+  std::vector<std::string> BuscaCobertura(int pruebas = 0, std::optional<Objetivo> objetivo = std::nullopt);
+  // Trials run by the last BuscaCobertura (fewer than asked when it reached its goal).
+  int PruebasHechas() const { return pruebasHechas_; }
   // Level-0 primes whose entry is a one, in increasing minterm order.
   std::vector<std::string> UnosAislados() const;
 
@@ -105,4 +114,5 @@ class Minimizador {
   std::array<std::vector<Cubo>, 9> cubos_;
   std::vector<TPunto> puntos_;
   std::array<std::vector<std::string>, 9> niveles_;
+  int pruebasHechas_ = 0;
 };

@@ -1,0 +1,108 @@
+// Time of the guaranteed minimum forms and of the whole Resolver on eight variables, side by
+// side. Each random sample is a fixed seeded set of functions solved one by one; the median
+// and the 99th percentile of the single times are reported as counters (milliseconds).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
+#include <vector>
+
+#include "bench/mapelio_casos.h"
+#include "mapelio/nucleo/minimizador.h"
+#include "mapelio/nucleo/minimo_exacto.h"
+
+namespace {
+
+// Random functions: half the entries ones ("uniforme"), or a mix of densities from 20 % to
+// 70 % ones, a third of them with up to 30 % don't cares ("mezcla").
+std::vector<std::vector<Entrada>> Muestra(bool mezcla, int cuantas = 300) {
+  std::mt19937 g(mezcla ? 20261217u : 8u);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<std::vector<Entrada>> r;
+  for (int i = 0; i < cuantas; ++i) {
+    const double pUno = mezcla ? 0.2 + 0.5 * u(g) : 0.5;
+    const double pX = mezcla && i % 3 == 0 ? 0.3 * u(g) : 0.0;
+    std::vector<Entrada> t(256, ENTRADA_CERO);
+    for (auto& e : t) {
+      const double x = u(g);
+      e = x < pUno ? ENTRADA_UNO : x < pUno + pX ? ENTRADA_X : ENTRADA_CERO;
+    }
+    if (std::count(t.begin(), t.end(), ENTRADA_UNO) == 0) t[0] = ENTRADA_UNO;
+    r.push_back(std::move(t));
+  }
+  return r;
+}
+
+// Solves every function of the sample once per iteration and reports the median and the
+// 99th percentile of the single times.
+template <typename F>
+void PorFuncion(benchmark::State& estado, const std::vector<std::vector<Entrada>>& muestra, F&& resuelve) {
+  std::vector<double> tiempos;
+  for (auto _ : estado) {
+    for (const auto& t : muestra) {
+      const auto inicio = std::chrono::steady_clock::now();
+      resuelve(t);
+      tiempos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+    }
+  }
+  std::sort(tiempos.begin(), tiempos.end());
+  auto percentil = [&](double q) {
+    return tiempos[std::min(tiempos.size() - 1, static_cast<std::size_t>(q * static_cast<double>(tiempos.size())))];
+  };
+  estado.counters["mediana_ms"] = percentil(0.5);
+  estado.counters["p99_ms"] = percentil(0.99);
+  estado.counters["max_ms"] = tiempos.back();
+  estado.counters["funciones"] = static_cast<double>(muestra.size());
+}
+
+void MinimaSOP(benchmark::State& estado, bool mezcla) {
+  const auto muestra = Muestra(mezcla);
+  int sinDemostrar = 0;
+  PorFuncion(estado, muestra, [&](const std::vector<Entrada>& t) {
+    const auto r = MinimaSumaDeProductos(8, t);
+    sinDemostrar += !r.demostrada;
+    benchmark::DoNotOptimize(r);
+  });
+  estado.counters["sin_demostrar"] = sinDemostrar;
+}
+BENCHMARK_CAPTURE(MinimaSOP, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(MinimaSOP, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void MinimaSOPSimetrica(benchmark::State& estado) {
+  const auto t = casos::Simetrica();
+  CoberturaMinima r;
+  for (auto _ : estado) {
+    r = MinimaSumaDeProductos(8, t);
+    benchmark::DoNotOptimize(r);
+  }
+  estado.counters["terminos"] = static_cast<double>(r.terminos.size());
+  estado.counters["demostrada"] = r.demostrada;
+}
+BENCHMARK(MinimaSOPSimetrica)->Unit(benchmark::kMillisecond);
+
+// The whole Resolver with the program's random source: search stopping at the minimum, and
+// both minima; beside it the search alone, running every trial.
+void ResolverConMinimos(benchmark::State& estado, bool mezcla) {
+  const auto muestra = Muestra(mezcla, 100);
+  PorFuncion(estado, muestra, [](const std::vector<Entrada>& t) {
+    Minimizador z;
+    benchmark::DoNotOptimize(ResuelveConMinimos(z, 8, t));
+  });
+}
+BENCHMARK_CAPTURE(ResolverConMinimos, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(ResolverConMinimos, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BusquedaSola(benchmark::State& estado, bool mezcla) {
+  const auto muestra = Muestra(mezcla, 100);
+  PorFuncion(estado, muestra, [](const std::vector<Entrada>& t) {
+    Minimizador z;
+    benchmark::DoNotOptimize(z.Resuelve(8, t));
+  });
+}
+BENCHMARK_CAPTURE(BusquedaSola, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BusquedaSola, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+BENCHMARK_MAIN();
