@@ -96,13 +96,32 @@ class Cobertor {
     cotaRaiz_ = -1;
     for (long techo = 0; mejor_.empty() && nodos_ >= 0;) {
       mejorCoste_ = static_cast<int>((techo + 1) * COSTE_TERMINO);
+      cotaTecho_ = -1;
       Busca(filas, activos, 0);
-      if (cotaRaiz_ < 0) break;  // no cover at all
+      if (cotaTecho_ < 0) break;  // no cover at all
       techo = std::max(techo + 1, cotaRaiz_ / COSTE_TERMINO);
     }
     demostrada = nodos_ >= 0;
     if (mejor_.empty()) mejor_ = Voraz(filas, activos);
+    if (!demostrada) QuitaSobrantes(filas, mejor_);
     return mejor_;
+  }
+
+  // Drops, dearest first, every prime whose rows the others also cover (a cover left by an
+  // exhausted budget may hold some; a minimum one never does).
+  void QuitaSobrantes(const Minterms& filas, std::vector<int>& cobertura) const {
+    std::sort(cobertura.begin(), cobertura.end(),
+              [&](int a, int b) { return coste_[static_cast<std::size_t>(a)] > coste_[static_cast<std::size_t>(b)]; });
+    for (std::size_t i = 0; i < cobertura.size();) {
+      Minterms otras{};
+      for (std::size_t j = 0; j < cobertura.size(); ++j)
+        if (j != i)
+          for (std::size_t w = 0; w < 4; ++w) otras[w] |= cubre_[static_cast<std::size_t>(cobertura[j])][w];
+      if (Dentro(filas, otras))
+        cobertura.erase(cobertura.begin() + static_cast<std::ptrdiff_t>(i));
+      else
+        ++i;
+    }
   }
 
   // A cover by repeatedly taking the prime with the most uncovered rows (cheapest on ties).
@@ -200,6 +219,14 @@ class Cobertor {
   void Explora(Minterms& filas, Primos& activos, int coste) {
     if (--nodos_ < 0) return;
     long cota = 0;
+    bool recortado = false;  // primes were left out for the ceiling
+    // The root's bounds: before any prime is left out for the ceiling, a bound on every
+    // cover; after, only on the covers below the ceiling.
+    auto AnotaRaiz = [&](long valor) {
+      if (profundidad_ != 1) return;
+      cotaTecho_ = std::max(cotaTecho_, valor);
+      if (!recortado) cotaRaiz_ = std::max(cotaRaiz_, valor);
+    };
     for (bool limite = true; limite;) {
       // Reductions until nothing changes: ones with a single prime force it; a prime whose
       // remaining ones a cheaper or equal prime also covers is dropped; a one whose primes all
@@ -221,7 +248,7 @@ class Cobertor {
         });
         if (imposible) return;
         if (coste >= mejorCoste_) {
-          if (profundidad_ == 1) cotaRaiz_ = std::max<long>(cotaRaiz_, coste);
+          AnotaRaiz(coste);
           return;
         }
         if (Vacio(filas)) {
@@ -290,7 +317,7 @@ class Cobertor {
       }
 
       cota = coste + CotaInferior(filas);
-      if (profundidad_ == 1) cotaRaiz_ = std::max(cotaRaiz_, cota);
+      AnotaRaiz(cota);
       if (cota >= mejorCoste_) return;
       // A prime that would lift a bound to the best cost can be left out: it covers at most
       // one of the independent ones, whose cheapest prime it replaces in that bound.
@@ -309,6 +336,7 @@ class Cobertor {
             if (con >= mejorCoste_) {
               QuitaPrimo(activos, p);
               limite = true;
+              recortado = true;
             }
           }
     }
@@ -347,7 +375,7 @@ class Cobertor {
       elegidos_.resize(base);
       // A cover as cheap as this node's bound ends the node, one as cheap as the root's bound
       // ends the search: no branch can do better.
-      if (nodos_ < 0 || cota >= mejorCoste_ || cotaRaiz_ >= mejorCoste_) return;
+      if (nodos_ < 0 || cota >= mejorCoste_ || cotaTecho_ >= mejorCoste_) return;
       QuitaPrimo(activos, p);
     }
   }
@@ -362,7 +390,8 @@ class Cobertor {
     long cota = 0;
   };
   std::array<Independientes, 2> independientes_{};
-  long cotaRaiz_ = -1;  // lower bound found at the root, -1 until known
+  long cotaRaiz_ = -1;   // lower bound on every cover, found at the root; -1 until known
+  long cotaTecho_ = -1;  // lower bound on the covers below the current ceiling
   int profundidad_ = 0;
   std::vector<std::pair<int, int>> orden_;
   std::vector<int> lista_;
@@ -494,6 +523,15 @@ Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entr
                                      s.minimaSOP.literales - static_cast<int>(aislados.size()) * z.NumVar()};
   s.karnaugh = z.BuscaCobertura(0, objetivo);
   for (const auto& t : aislados) s.karnaugh.push_back(t);
+  // An exhausted budget may leave a cover worse than the search's: the better one is shown.
+  const int literalesBusqueda = CuentaLiterales(s.karnaugh);
+  if (!s.minimaSOP.demostrada &&
+      (s.karnaugh.size() < s.minimaSOP.terminos.size() ||
+       (s.karnaugh.size() == s.minimaSOP.terminos.size() && literalesBusqueda < s.minimaSOP.literales))) {
+    // Its terms are primes; the cheapest cover among them alone also drops any redundant one.
+    s.minimaSOP = CubreMinimo(z.NumVar(), unos, s.karnaugh);
+    s.minimaSOP.demostrada = false;
+  }
   s.karnaughMinima = s.minimaSOP.demostrada && s.karnaugh.size() == s.minimaSOP.terminos.size() &&
                      CuentaLiterales(s.karnaugh) == s.minimaSOP.literales;
 

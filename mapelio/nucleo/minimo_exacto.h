@@ -8,10 +8,10 @@
 
 #include "mapelio/nucleo/funcion.h"
 
-// Nodes the branch and bound may visit before it settles for the best cover found so far.
-// Random functions of eight variables need a few dozen; the budget only bounds the
-// pathological ones so that Resolver always answers.
-inline constexpr long PRESUPUESTO_NODOS = 200'000;
+// Nodes the branch and bound may visit before it settles for the best cover found so far
+// (then not proven minimal). Most functions of eight variables need a few dozen; the budget
+// bounds the hard ones so that Resolver answers within about a second.
+inline constexpr long PRESUPUESTO_NODOS = 50'000;
 
 struct CoberturaMinima {
   std::vector<std::string> terminos;  // chosen primes, larger groups first
@@ -54,6 +54,8 @@ struct Soluciones {
   std::vector<ImplicantePrimo> primos;
   // The search's cover has as few terms and literals as the proven minimum.
   bool karnaughMinima = false;
+  // When the minimum sum of products could not be proven within the budget, `minimaSOP`
+  // holds the better of the branch and bound's cover and the search's.
 };
 
 // Primes, the minimum sum of products, then the search (stopping once it reaches that

@@ -119,7 +119,9 @@ void EsCoberturaIrredundante(int n, const std::vector<Entrada>& t, const Cobertu
     for (int m = 0; m < (1 << n); ++m)
       if (Cubre(m, termino, n)) ++veces[static_cast<std::size_t>(m)];
   for (int m = 0; m < (1 << n); ++m)
-    if (EsUno(t[static_cast<std::size_t>(m)])) EXPECT_GT(veces[static_cast<std::size_t>(m)], 0) << que << ": one " << m;
+    if (EsUno(t[static_cast<std::size_t>(m)])) {
+      EXPECT_GT(veces[static_cast<std::size_t>(m)], 0) << que << ": one " << m;
+    }
   for (const auto& termino : c.terminos) {
     bool necesario = false;
     for (int m = 0; m < (1 << n); ++m)
@@ -176,17 +178,16 @@ TEST(MinimoExacto, LargeFunctionsGiveIrredundantCoversNoLargerThanTheSearch) {
     const int funciones = n == 8 ? 40 : 80;
     for (int i = 0; i < funciones; ++i) {
       const auto t = TablaMuestra(n, g, i);
+      if (std::none_of(t.begin(), t.end(), EsUno)) continue;
       const std::string que = std::to_string(n) + " variables, function " + std::to_string(i) + " " + Texto(t);
-      const CoberturaMinima sop = MinimaSumaDeProductos(n, t);
-      ASSERT_TRUE(sop.demostrada) << que;
-      EsCoberturaIrredundante(n, t, sop, que + " S.O.P.");
       Minimizador z(prueba::FuenteSemilla(static_cast<unsigned>(i)));
-      const auto busqueda = z.Resuelve(n, t);
-      ASSERT_LE(sop.terminos.size(), busqueda.size()) << que;
-      if (sop.terminos.size() == busqueda.size()) EXPECT_LE(sop.literales, CuentaLiterales(busqueda)) << que;
-      const CoberturaMinima pos = MinimoProductoDeSumas(n, t);
-      ASSERT_TRUE(pos.demostrada) << que;
-      EsCoberturaIrredundante(n, Complemento(t), pos, que + " P.O.S.");
+      const Soluciones s = ResuelveConMinimos(z, n, t);
+      EsCoberturaIrredundante(n, t, s.minimaSOP, que + " S.O.P.");
+      ASSERT_LE(s.minimaSOP.terminos.size(), s.karnaugh.size()) << que;
+      if (s.minimaSOP.terminos.size() == s.karnaugh.size()) {
+        EXPECT_LE(s.minimaSOP.literales, CuentaLiterales(s.karnaugh)) << que;
+      }
+      EsCoberturaIrredundante(n, Complemento(t), s.minimaPOS, que + " P.O.S.");
     }
   }
 }
@@ -213,7 +214,9 @@ TEST(MinimoExacto, SpecialFunctions) {
     const auto sop = MinimaSumaDeProductos(c.n, c.tabla);
     EXPECT_EQ(static_cast<int>(sop.terminos.size()), c.terminosSop) << c.nombre;
     EXPECT_EQ(sop.literales, c.literalesSop) << c.nombre;
-    if (!c.sop.empty()) EXPECT_EQ(sop.terminos, c.sop) << c.nombre;
+    if (!c.sop.empty()) {
+      EXPECT_EQ(sop.terminos, c.sop) << c.nombre;
+    }
     EXPECT_EQ(static_cast<int>(MinimoProductoDeSumas(c.n, c.tabla).terminos.size()), c.terminosPos) << c.nombre;
   }
 }
