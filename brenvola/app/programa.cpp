@@ -3,20 +3,29 @@
 
 #include "brenvola/app/ventana_principal.h"
 #include "plataforma/aplicacion.h"
+#include "plataforma/comprobacion.h"
 #include "plataforma/ordenes_qt.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Brenvola"));
   QApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
+  // The desktop entry the window belongs to, for the desktop's task list and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("brenvola"));
   CargaTraduccionEspanola();
 
   QCommandLineParser ordenes;
   PreparaOrdenes(ordenes, QStringLiteral("Banco virtual de electrónica digital."), QStringLiteral("circuito"),
                  QStringLiteral("Archivo de circuito que se abre al empezar, como con \"Recuperar...\"."));
+  const QCommandLineOption comprobar(
+      QStringLiteral("comprobar"),
+      QStringLiteral("Abre el circuito sin mostrar la ventana ni esperar a nadie, escribe los avisos en la salida de "
+                     "errores y termina: estado 0 si se pudo abrir, 1 si no."));
+  ordenes.addOption(comprobar);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, app);
 
   VentanaPrincipal ventana;
+  if (ordenes.isSet(comprobar)) return Comprueba(ventana, [&] { return !archivo || ventana.Abre(*archivo); });
   ventana.show();
   ventana.MuestraInformacion();
   if (archivo) ventana.Abre(*archivo);
