@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "brenvola/circuit/mesa.h"
@@ -58,10 +57,17 @@ struct Salida {
 
 // A hole under a chip pin, for finding the chips on a net.
 struct Casilla {
-  Puerto* puerto;
   int chip;
   int pin;
   bool salida;
+  int siguiente;  // the next entry on the same hole, or -1
+};
+
+// The chip holes of one board's port array, by their index in it: the first
+// entry of `casillas` on each, or -1.
+struct HuecosDeTablero {
+  const Puerto* base;
+  std::vector<int> primera;
 };
 
 // The bookkeeping of incremental passes. Kept between settles so that its
@@ -72,6 +78,8 @@ struct Seguimiento {
   std::vector<int> lectores;
   std::vector<Puerto*> red;
   std::vector<Casilla> casillas;
+  std::vector<HuecosDeTablero> tableros;  // the first `nTableros` are in use
+  size_t nTableros = 0;
   std::vector<Puerto*> alcanzados;
   int escritorDelPin = -1;  // last output, in list order, whose write reaches the chip-pin port
 
@@ -138,12 +146,27 @@ void PrimeraPasada(Componentes& chips, Seguimiento& s) {
 // Finds every chip output's net and the chips on it. False when some net is
 // reached by two outputs or a connection is one-sided: such a table keeps
 // full passes.
+// The index table of the board array a hole lies in (found from the hole's
+// own index in it); it is created when `crea` is set, else nullptr.
+HuecosDeTablero* TablaDe(Seguimiento& s, const Puerto* hueco, bool crea) {
+  const Puerto* base = hueco - hueco->Indice();
+  for (size_t t = 0; t < s.nTableros; ++t)
+    if (s.tableros[t].base == base) return &s.tableros[t];
+  if (!crea) return nullptr;
+  if (s.nTableros == s.tableros.size()) s.tableros.emplace_back();
+  HuecosDeTablero& tabla = s.tableros[s.nTableros++];
+  tabla.base = base;
+  tabla.primera.clear();
+  return &tabla;
+}
+
 bool Analiza(Componentes& chips, Puerto* pin, Seguimiento& s) {
   if (pin == nullptr || !pin->EstaLibre() || pin->NumeroDeSiguientes() != 0 || pin->NumeroDeAnteriores() != 0)
     return false;
   const int n = chips.Cuantos();
   s.salidas.clear();
   s.casillas.clear();
+  s.nTableros = 0;
   s.lectores.clear();
   s.red.clear();
   s.primeraSalida.assign(static_cast<size_t>(n) + 1, 0);
@@ -156,13 +179,15 @@ bool Analiza(Componentes& chips, Puerto* pin, Seguimiento& s) {
       if (c == nullptr) continue;
       if (c->OtroPuerto() != pin) return false;
       const bool salida = !EsEntrada(chip, p);
-      s.casillas.push_back({c, i, p, salida});
+      HuecosDeTablero& tabla = *TablaDe(s, c, true);
+      const size_t indice = static_cast<size_t>(c->Indice());
+      if (indice >= tabla.primera.size()) tabla.primera.resize(indice + 1, -1);
+      s.casillas.push_back({i, p, salida, tabla.primera[indice]});
+      tabla.primera[indice] = static_cast<int>(s.casillas.size()) - 1;
       if (salida) s.salidas.push_back({i, p, c, chip.EstadosDePines()[p], 0, 0, 0, 0});
     }
   }
   s.primeraSalida[static_cast<size_t>(n)] = static_cast<int>(s.salidas.size());
-  const auto porPuerto = [](const Casilla& a, const Casilla& b) { return std::less<Puerto*>()(a.puerto, b.puerto); };
-  std::sort(s.casillas.begin(), s.casillas.end(), porPuerto);
 
   for (size_t k = 0; k < s.salidas.size(); ++k) {
     Salida& o = s.salidas[k];
@@ -181,12 +206,14 @@ bool Analiza(Componentes& chips, Puerto* pin, Seguimiento& s) {
         if (otro != nullptr && otro->OtroPuerto() != p) return false;
         continue;
       }
-      const auto [desde, hasta] =
-          std::equal_range(s.casillas.begin(), s.casillas.end(), Casilla{p, 0, 0, false}, porPuerto);
-      for (auto e = desde; e != hasta; ++e) {
-        if (!e->salida)
-          s.lectores.push_back(e->chip);
-        else if (e->chip != o.chip || e->pin != o.pin)
+      const HuecosDeTablero* tabla = TablaDe(s, p, false);
+      const size_t indice = static_cast<size_t>(p->Indice());
+      if (tabla == nullptr || indice >= tabla->primera.size()) continue;
+      for (int e = tabla->primera[indice]; e >= 0; e = s.casillas[static_cast<size_t>(e)].siguiente) {
+        const Casilla& casilla = s.casillas[static_cast<size_t>(e)];
+        if (!casilla.salida)
+          s.lectores.push_back(casilla.chip);
+        else if (casilla.chip != o.chip || casilla.pin != o.pin)
           return false;
       }
     }
