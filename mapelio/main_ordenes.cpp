@@ -14,6 +14,8 @@
 #include "mapelio/rejilla.h"
 #include "mapelio/report.h"
 #include "mapelio/nucleo/minimizador.h"
+#include "mapelio/nucleo/minimo_exacto.h"
+#include "mapelio/nucleo/ramas_minimas.h"
 #include "mapelio/nucleo/textos.h"
 
 // What the commands of the top panel do: the variable count, the lock, names, clearing,
@@ -110,7 +112,9 @@ void TForm1::sbHazloClick() {
 
   Minimizador minimizador;
   minimizador.alTerminarPrueba = [this](int prueba) {
-    pBar->setValue(prueba);
+    // After an early stop the last trial's number comes at once: the bar jumps to its end
+    // (values above the bar's maximum would be ignored, so they are clipped to it).
+    pBar->setValue(std::min(prueba, pBar->maximum()));
     // The search runs on this thread; let the window repaint now and then, without
     // taking any user input while the form is locked.
     if (prueba % kPruebasEntreRepintados == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -119,11 +123,15 @@ void TForm1::sbHazloClick() {
     sBarBaja->Texto(5, QString::number(mejor));
     sBarBaja->repaint();
   };
-  const std::vector<std::string> solucion = minimizador.Resuelve(modelo.NumVar(), modelo.FuncionActual().Tabla());
+  // The search stops early once it reaches the proven minimum; both minima and the primes
+  // get branches of their own after "Karnaugh".
+  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla());
 
   QApplication::restoreOverrideCursor();
-  sBarBaja->Texto(5, QString::number(static_cast<int>(solucion.size())));
-  modelo.FijaSolucion(solucion);
+  sBarBaja->Texto(5, QString::number(static_cast<int>(resultado.karnaugh.size())));
+  Solucion solucion = ConstruyeSolucion(modelo.FuncionActual(), resultado.karnaugh);
+  AgregaRamasMinimas(solucion, resultado);
+  modelo.FijaSolucion(std::move(solucion));
   ReconstruyeArbol();
   pBar->setValue(0);
 }
