@@ -32,10 +32,7 @@ class Rejilla : public QAbstractScrollArea {
   void FijasArriba(int filas) { fijasArriba_ = filas; }
   void FijasIzquierda(int columnas) { fijasIzquierda_ = columnas; }
   int FixedRows() const { return fijasArriba_; }
-  int FixedCols() const { return fijasIzquierda_; }
   void TamanoCelda(int ancho, int alto);
-  int AnchoCelda() const { return anchoCelda_; }
-  int AltoCelda() const { return altoCelda_; }
   void BarraVertical(bool visible);
   bool TieneBarraVertical() const { return barraVertical_; }
 
@@ -44,8 +41,6 @@ class Rejilla : public QAbstractScrollArea {
 
   RangoCeldas Selection() const { return seleccion_; }
   void Selection(const RangoCeldas& r);
-  int Col() const { return col_; }
-  int Row() const { return fila_; }
   // Makes the cell current and the whole selection.
   void CeldaActual(int col, int fila);
   int TopRow() const { return filaSuperior_; }

@@ -15,8 +15,6 @@ class Lienzo {
   Lienzo(const Lienzo&) = delete;
   Lienzo& operator=(const Lienzo&) = delete;
 
-  Imagen& Destino() { return destino_; }
-
   // Picture copies: (x, y) is the destination corner; the source part is
   // (sx, sy) with the given size, or the whole source when ancho/alto are < 0.
   void Copia(int x, int y, const Imagen& origen, int sx = 0, int sy = 0, int ancho = -1, int alto = -1);
