@@ -33,6 +33,7 @@ class Rejilla : public QAbstractScrollArea {
   void FijasIzquierda(int columnas) { fijasIzquierda_ = columnas; }
   int FixedRows() const { return fijasArriba_; }
   void TamanoCelda(int ancho, int alto);
+  int AnchoCelda() const { return anchoCelda_; }
   void BarraVertical(bool visible);
   bool TieneBarraVertical() const { return barraVertical_; }
 
