@@ -156,6 +156,7 @@ void MesaDeTrabajo::mousePressEvent(QMouseEvent* e) {
     BotonIzquierdoAbajo();
   else if (e->button() == Qt::RightButton)
     BotonDerechoAbajo();
+  FinDeGesto();
 }
 
 // A quick second click already arrived as a press; the double-click event
@@ -165,6 +166,7 @@ void MesaDeTrabajo::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 void MesaDeTrabajo::mouseReleaseEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
   if (e->button() == Qt::LeftButton) BotonIzquierdoArriba();
+  FinDeGesto();
 }
 
 void MesaDeTrabajo::BotonIzquierdoAbajo() {
@@ -232,7 +234,7 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     if (fin.tablero != nullptr) cable.Concluye(fin.tablero->Identificador(), fin.centro.x, fin.centro.y);
     if (TiendeCable(inicioDeCable, fin.puerto, cable) == Rechazo::Ninguno) {
       PunteroA(fin.centro);
-      bModificado = true;
+      Editado();
     }
     inicioDeCable = nullptr;
     mesa.cables.BotonArriba(x, y);
@@ -242,16 +244,16 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     // even when the button comes up away from the last move's point.
     MueveTablero(*tableroEnMovimiento, {x - delta.x, y - delta.y});
     tableroEnMovimiento = nullptr;
-    bModificado = true;
+    Editado();
     Repinta();
   } else if (mesa.cables.HaCambiado()) {
     mesa.cables.BotonArriba(x, y);
-    bModificado = true;
+    Editado();
     Repinta();
   } else if (mesa.componentes.EstaMoviendo()) {
     if (Componente* chip = mesa.componentes.Seleccionado()) SueltaComponente(*chip);
     mesa.componentes.BotonArriba(x, y);
-    bModificado = true;
+    Editado();
     Repinta();
   } else if (bPulsado) {
     if (iTablero >= 0 && iTablero < static_cast<int>(mesa.tablero.size()))
@@ -267,13 +269,13 @@ void MesaDeTrabajo::BotonDerechoAbajo() {
   if (mesa.cables.ParaModificar(x, y)) {
     EliminaCable(mesa.cables.Indice());
     mesa.cables.BotonArriba(x, y);  // the wire under the point is gone, not being reshaped
-    bModificado = true;
+    Editado();
     Repinta();
     return;
   }
   if (mesa.componentes.ParaEliminar(x, y)) {
     EliminaComponente(mesa.componentes.Indice());
-    bModificado = true;
+    Editado();
     Repinta();
     return;
   }
@@ -283,11 +285,31 @@ void MesaDeTrabajo::BotonDerechoAbajo() {
     const Rechazo r = RetiraTablero(*t);
     if (r == Rechazo::TableroFijo) continue;
     if (r == Rechazo::Ninguno) {
-      bModificado = true;
+      Editado();
       Repinta();
     } else {
       MuestraMensaje("Información", TextoDeRechazo(r), Icono::Error, Botones::Aceptar);
     }
     return;
   }
+}
+
+void MesaDeTrabajo::Editado() {
+  bModificado = true;
+  editado_ = true;
+}
+
+// Tells the window once the gesture that changed the circuit is over.
+void MesaDeTrabajo::FinDeGesto() {
+  if (!editado_) return;
+  editado_ = false;
+  if (alEditar_) alEditar_();
+}
+
+void MesaDeTrabajo::EliminaBajoElPuntero() {
+  if (tableroEnMovimiento != nullptr || inicioDeCable != nullptr || mesa.componentes.EstaMoviendo() ||
+      mesa.cables.HaCambiado())
+    return;  // not in the middle of a drag
+  BotonDerechoAbajo();
+  FinDeGesto();
 }

@@ -34,6 +34,12 @@ class MesaDeTrabajo : public QAbstractScrollArea {
 
   // Called with "(x, y)" whenever the mouse moves over the table.
   void AlMoverRaton(std::function<void(const QString&)> f) { alMoverRaton_ = std::move(f); }
+  // Called once each gesture that changed the circuit is complete.
+  void AlEditar(std::function<void()> f) { alEditar_ = std::move(f); }
+
+  // Removes what a right click at the pointer's last point would (the
+  // keyboard's Supr).
+  void EliminaBajoElPuntero();
 
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
@@ -62,11 +68,16 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   void BotonIzquierdoAbajo();
   void BotonIzquierdoArriba();
   void BotonDerechoAbajo();
+  // A gesture changed the circuit: mark it modified and tell the window.
+  void Editado();
+  void FinDeGesto();
 
   VentanaQt ventana_;
   Imagen lienzo_;
   Imagen auxiliar_;
   std::function<void(const QString&)> alMoverRaton_;
+  std::function<void()> alEditar_;
+  bool editado_ = false;  // the gesture under way changed the circuit
 
   Punto offset;                            // table point of the window's top-left pixel
   Punto raton;                             // table point of the mouse's last event

@@ -4,13 +4,16 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QKeySequence>
 #include <QMetaObject>
+#include <QStyle>
 #include <QStatusBar>
 #include <QToolBar>
 
 #include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/app/dialogo_ayuda.h"
 #include "brenvola/app/estado.h"
+#include "brenvola/app/historial.h"
 #include "brenvola/app/iconos.h"
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/chips/componentes.h"
@@ -28,6 +31,7 @@ namespace {
 constexpr const char* kInformacion = "Información";
 constexpr const char* kApagueParaNuevo = "Apague el módulo antes de crear un nuevo circuito.";
 constexpr const char* kApagueParaRecuperar = "Apague el módulo antes de recuperar un circuito.";
+constexpr const char* kApagueParaDeshacer = "Apague el módulo antes de deshacer o rehacer un cambio.";
 constexpr const char* kApagueParaSalir = "Apague el módulo antes de salir del programa.";
 constexpr const char* kErrorGrabacion = "Error en la grabación del nuevo circuito.";
 constexpr const char* kErrorAlmacenamiento = "Error en el almacenamiento del circuito.";
@@ -47,6 +51,7 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   bEsNuevo = true;
   bModificado = false;
   szFile.clear();
+  historial_ = new Historial(this);
 
   CreaBarraDeEstado();
   CreaBarraDeHerramientas();
@@ -54,11 +59,14 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   // A fresh table with its own chip-pin port, then the supply and the clock.
   ReiniciaMesa();
   InicializaMesa();
+  historial_->Reinicia();
   reloj_.Inicia();
 
   CreaMenu();
+  AgregaDeshacerALaBarra();
   mesa_ = new MesaDeTrabajo(this);
   mesa_->AlMoverRaton([this](const QString& texto) { estado_[3]->setText(texto); });
+  mesa_->AlEditar([this] { Editado(); });
   setCentralWidget(mesa_);
   setGeometry(0, 0, 1024, 740);
   move(0, 0);
@@ -80,12 +88,28 @@ QAction* VentanaPrincipal::NuevaAccion(QMenu* menu, const QString& texto, int nu
 void VentanaPrincipal::CreaMenu() {
   QMenuBar* barra = menuBar();
   QMenu* circuitos = barra->addMenu(QStringLiteral("&Circuitos"));
-  NuevaAccion(circuitos, QStringLiteral("Nuevo"), kOrdenNuevo);
-  NuevaAccion(circuitos, QStringLiteral("Recuperar..."), kOrdenRecuperar);
-  NuevaAccion(circuitos, QStringLiteral("Almacenar"), kOrdenAlmacenar);
-  NuevaAccion(circuitos, QStringLiteral("Almacenar en..."), kOrdenAlmacenarEn);
+  NuevaAccion(circuitos, QStringLiteral("Nuevo"), kOrdenNuevo)->setShortcut(QKeySequence::New);
+  NuevaAccion(circuitos, QStringLiteral("Recuperar..."), kOrdenRecuperar)->setShortcut(QKeySequence::Open);
+  NuevaAccion(circuitos, QStringLiteral("Almacenar"), kOrdenAlmacenar)->setShortcut(QKeySequence::Save);
+  NuevaAccion(circuitos, QStringLiteral("Almacenar en..."), kOrdenAlmacenarEn)
+      ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   circuitos->addSeparator();
   NuevaAccion(circuitos, QStringLiteral("Salir"), kOrdenSalir);
+
+  // Undo and redo are greyed while the history has nothing to offer.
+  QMenu* edicion = barra->addMenu(QStringLiteral("&Edición"));
+  QAction* deshacer = NuevaAccion(edicion, QStringLiteral("Deshacer"), kOrdenDeshacer);
+  deshacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  deshacer->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  deshacer->setEnabled(false);
+  connect(&historial_->Pila(), &QUndoStack::canUndoChanged, deshacer, &QAction::setEnabled);
+  QAction* rehacer = NuevaAccion(edicion, QStringLiteral("Rehacer"), kOrdenRehacer);
+  rehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  rehacer->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  rehacer->setEnabled(false);
+  connect(&historial_->Pila(), &QUndoStack::canRedoChanged, rehacer, &QAction::setEnabled);
+  edicion->addSeparator();
+  NuevaAccion(edicion, QStringLiteral("Eliminar"), kOrdenEliminar)->setShortcut(QKeySequence::Delete);
 
   QMenu* tableros = barra->addMenu(QStringLiteral("Tableros"));
   NuevaAccion(tableros, QStringLiteral("Protoboard (breadboard)"), kOrdenProtoboard);
@@ -148,6 +172,17 @@ void VentanaPrincipal::CreaBarraDeHerramientas() {
   }
 }
 
+// The toolbar's undo and redo buttons are the Edición menu's own actions, so
+// they are greyed together.
+void VentanaPrincipal::AgregaDeshacerALaBarra() {
+  barra_->addSeparator();
+  for (int numero : {kOrdenDeshacer, kOrdenRehacer}) {
+    QAction* a = Accion(numero);
+    a->setToolTip(a->text());
+    barra_->addAction(a);
+  }
+}
+
 void VentanaPrincipal::CreaBarraDeEstado() {
   QStatusBar* barra = statusBar();
   barra->setSizeGripEnabled(true);
@@ -198,6 +233,9 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenRecuperar: Recuperar(); return;
     case kOrdenAlmacenar: Almacenar(); return;
     case kOrdenAlmacenarEn: AlmacenarEn(); return;
+    case kOrdenDeshacer: Deshacer(); return;
+    case kOrdenRehacer: Rehacer(); return;
+    case kOrdenEliminar: mesa_->EliminaBajoElPuntero(); return;
     case kOrdenSalir: QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); return;
     case kOrdenProtoboard: ColocaTablero(TipoDeTablero::kProtoboard); return;
     case kOrdenInterruptores: ColocaTablero(TipoDeTablero::kInterruptores); return;
@@ -207,11 +245,13 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenTemporizador:
       if (MuestraReloj() == Rechazo::Ninguno) {
         bModificado = true;
+        Editado();
         mesa_->Repinta();
       }
       return;
     case kOrdenPLA:
       ::ColocaTablero(TipoDeTablero::kPLA);
+      Editado();
       mesa_->Repinta();
       return;
     case kOrdenContacto: MuestraInformacion(); return;
@@ -220,7 +260,10 @@ void VentanaPrincipal::Comando(int numero) {
       mesa_->Repinta();
       return;
     default:
-      if (CreaComponente(numero) == Rechazo::Ninguno) mesa_->Repinta();
+      if (CreaComponente(numero) == Rechazo::Ninguno) {
+        Editado();
+        mesa_->Repinta();
+      }
       return;
   }
 }
@@ -228,6 +271,40 @@ void VentanaPrincipal::Comando(int numero) {
 void VentanaPrincipal::ColocaTablero(int tipo) {
   ::ColocaTablero(tipo);
   bModificado = true;
+  Editado();
+  mesa_->Repinta();
+}
+
+// ---- Undo and redo ----
+
+// Wires may be reshaped with the module on; the step is recorded all the same
+// and undone once the module is off.
+void VentanaPrincipal::Editado() { historial_->Registra(); }
+
+void VentanaPrincipal::Deshacer() {
+  if (mesa.bON) {
+    Error(kApagueParaDeshacer);
+    return;
+  }
+  if (!historial_->Pila().canUndo()) return;
+  mesa_->OlvidaGestos();
+  historial_->Pila().undo();
+  Restaurado();
+}
+
+void VentanaPrincipal::Rehacer() {
+  if (mesa.bON) {
+    Error(kApagueParaDeshacer);
+    return;
+  }
+  if (!historial_->Pila().canRedo()) return;
+  mesa_->OlvidaGestos();
+  historial_->Pila().redo();
+  Restaurado();
+}
+
+void VentanaPrincipal::Restaurado() {
+  bModificado = !historial_->Limpio();
   mesa_->Repinta();
 }
 
@@ -250,6 +327,7 @@ bool VentanaPrincipal::ConfirmaGuardar() {
     Error(kErrorAlmacenamiento);
     return false;
   }
+  historial_->Guardado();
   return true;
 }
 
@@ -263,6 +341,7 @@ void VentanaPrincipal::Nuevo() {
   mesa_->OlvidaGestos();
   LimpiaMesa();
   InicializaMesa();
+  historial_->Reinicia();
   bEsNuevo = true;
   bModificado = false;
   setWindowTitle(QStringLiteral("Nuevo circuito"));
@@ -286,6 +365,7 @@ bool VentanaPrincipal::Abre(const std::string& ruta) {
 
 void VentanaPrincipal::Recuperado() {
   mesa_->OlvidaGestos();
+  historial_->Reinicia();
   bModificado = false;
   bEsNuevo = false;
   mesa_->Repinta();
@@ -295,10 +375,12 @@ void VentanaPrincipal::Almacenar() {
   if (bEsNuevo) {
     AlmacenarEn();
   } else if (bModificado) {
-    if (GuardaCircuito(&ventana_))
+    if (GuardaCircuito(&ventana_)) {
       bModificado = false;
-    else
+      historial_->Guardado();
+    } else {
       Error(kErrorAlmacenamiento);
+    }
   }
 }
 
@@ -306,6 +388,7 @@ void VentanaPrincipal::AlmacenarEn() {
   if (GuardaCircuitoComo(&ventana_)) {
     bModificado = false;
     bEsNuevo = false;
+    historial_->Guardado();
   } else {
     Error(kErrorGrabacion);
   }

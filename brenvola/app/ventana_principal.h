@@ -11,6 +11,7 @@
 class QAction;
 class QLabel;
 class QToolBar;
+class Historial;
 class MesaDeTrabajo;
 
 // The main window "Brenvola 0.9.7": menu bar, toolbar, a status bar of four
@@ -36,6 +37,7 @@ class VentanaPrincipal : public QMainWindow {
   QAction* Accion(int numero) const;
   QToolBar* BarraDeHerramientas() const { return barra_; }
   MesaDeTrabajo* Mesa() const { return mesa_; }
+  Historial& Pasos() const { return *historial_; }
   // Text of status-bar part i (0..3).
   QString TextoDeEstado(int i) const;
   // Right edges of the four status-bar parts for a client width w; the last
@@ -52,6 +54,7 @@ class VentanaPrincipal : public QMainWindow {
  private:
   void CreaMenu();
   void CreaBarraDeHerramientas();
+  void AgregaDeshacerALaBarra();
   void CreaBarraDeEstado();
   QAction* NuevaAccion(QMenu* menu, const QString& texto, int numero);
   void ColocaPartesDeEstado();
@@ -65,9 +68,17 @@ class VentanaPrincipal : public QMainWindow {
   // Asks whether to save a modified circuit. False abandons the command.
   bool ConfirmaGuardar();
   void ColocaTablero(int tipo);
+  // A command or gesture changed the circuit: record it as one undo step.
+  void Editado();
+  // Undoes or redoes one step (refused while the module is on).
+  void Deshacer();
+  void Rehacer();
+  // After an undo or redo: the modified mark follows the history.
+  void Restaurado();
 
   VentanaQt ventana_;  // the main window as the file commands see it (its caption)
   MesaDeTrabajo* mesa_ = nullptr;
+  Historial* historial_ = nullptr;
   QToolBar* barra_ = nullptr;
   QWidget* partes_ = nullptr;
   std::array<QLabel*, 4> estado_{};

@@ -70,9 +70,9 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
   QMenuBar* barra = ventana->menuBar();
   std::vector<QString> titulos;
   for (QAction* a : barra->actions()) titulos.push_back(a->text());
-  EXPECT_EQ(titulos, (std::vector<QString>{QStringLiteral("&Circuitos"), QStringLiteral("Tableros"),
-                                           QStringLiteral("Circuitos TTL"), QStringLiteral("Tutoriales"),
-                                           QStringLiteral("Ayuda")}));
+  EXPECT_EQ(titulos, (std::vector<QString>{QStringLiteral("&Circuitos"), QStringLiteral("&Edición"),
+                                           QStringLiteral("Tableros"), QStringLiteral("Circuitos TTL"),
+                                           QStringLiteral("Tutoriales"), QStringLiteral("Ayuda")}));
   using E = std::vector<std::pair<QString, int>>;
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Circuitos"))), (E{{"Nuevo", 101},
                                                                     {"Recuperar...", 102},
@@ -80,6 +80,8 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                     {"Almacenar en...", 104},
                                                                     {"-", 0},
                                                                     {"Salir", 905}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Edición"))),
+            (E{{"Deshacer", 130}, {"Rehacer", 131}, {"-", 0}, {"Eliminar", 132}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tableros"))), (E{{"Protoboard (breadboard)", 4999},
                                                                   {"Interruptores", 4998},
                                                                   {"Pulsadores", 4997},
@@ -129,7 +131,11 @@ TEST_F(ArranqueTest, ChipMenuFollowsTheCatalogue) {
 TEST_F(ArranqueTest, ToolbarHasSixEntriesWithSpanishTips) {
   QToolBar* barra = ventana->BarraDeHerramientas();
   const QList<QAction*> acciones = barra->actions();
-  ASSERT_EQ(acciones.size(), NUMBUTTS);
+  // The bench's six entries, then a separator and the Edición menu's undo and redo.
+  ASSERT_EQ(acciones.size(), NUMBUTTS + 3);
+  EXPECT_TRUE(acciones[NUMBUTTS]->isSeparator());
+  EXPECT_EQ(acciones[NUMBUTTS + 1], ventana->Accion(130));
+  EXPECT_EQ(acciones[NUMBUTTS + 2], ventana->Accion(131));
   const int numeros[] = {101, 102, 0, 103, 0, 120};
   for (int i = 0; i < NUMBUTTS; ++i) {
     SCOPED_TRACE(i);

@@ -6,6 +6,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "brenvola/app/estado.h"
@@ -50,6 +51,21 @@ inline Punto Asa(const Tablero& t) {
     default: return Mas(t, {3, 40});
   }
 }
+// The middle of a wire's longest stretch.
+inline Punto SobreElCable(const Cable& c) {
+  Punto mejor = c.P(0);
+  int largo = -1;
+  for (int i = 0; i < 5; ++i) {
+    const Punto a = c.P(i), b = c.P(i + 1);
+    const int l = std::abs(b.x - a.x) + std::abs(b.y - a.y);
+    if (l > largo) {
+      largo = l;
+      mejor = {(a.x + b.x) / 2, (a.y + b.y) / 2};
+    }
+  }
+  return mejor;
+}
+
 // A switch's or push-button's lever, and the supply's switch.
 inline Punto Palanca(const Tablero& t, int i) { return Mas(t, {55 + 19 * i, 60}); }
 inline Punto InterruptorDeFuente() { return Mas(*mesa.fuentedc, {31, 75}); }
