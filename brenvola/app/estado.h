@@ -24,6 +24,7 @@ enum Orden : int {
   kOrdenRehacer = 131,
   kOrdenEliminar = 132,
   kOrdenContacto = 300,
+  kOrdenGuia = 301,
   kOrdenSalir = 905,
   kOrdenPLA = 4992,
   kOrdenTemporizador = 4994,

@@ -12,7 +12,9 @@
 
 #include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/app/dialogo_ayuda.h"
+#include "brenvola/app/ejemplos.h"
 #include "brenvola/app/estado.h"
+#include "brenvola/app/guia.h"
 #include "brenvola/app/historial.h"
 #include "brenvola/app/iconos.h"
 #include "brenvola/app/mesa_de_trabajo.h"
@@ -32,6 +34,7 @@ constexpr const char* kInformacion = "Información";
 constexpr const char* kApagueParaNuevo = "Apague el módulo antes de crear un nuevo circuito.";
 constexpr const char* kApagueParaRecuperar = "Apague el módulo antes de recuperar un circuito.";
 constexpr const char* kApagueParaDeshacer = "Apague el módulo antes de deshacer o rehacer un cambio.";
+constexpr const char* kApagueParaEjemplo = "Apague el módulo antes de abrir un ejemplo.";
 constexpr const char* kApagueParaSalir = "Apague el módulo antes de salir del programa.";
 constexpr const char* kErrorGrabacion = "Error en la grabación del nuevo circuito.";
 constexpr const char* kErrorAlmacenamiento = "Error en el almacenamiento del circuito.";
@@ -139,6 +142,14 @@ void VentanaPrincipal::CreaMenu() {
   QMenu* tutoriales = barra->addMenu(QStringLiteral("Tutoriales"));
   NuevaAccion(tutoriales, QStringLiteral("PLA de 4 x 8 x 4"), kOrdenPLA);
   QMenu* ayuda = barra->addMenu(QStringLiteral("Ayuda"));
+  NuevaAccion(ayuda, QStringLiteral("Guía rápida"), kOrdenGuia);
+  QMenu* ejemplos = ayuda->addMenu(QStringLiteral("Ejemplos"));
+  for (const Ejemplo& e : Ejemplos()) {
+    QAction* a = ejemplos->addAction(QString::fromStdString(e.titulo));
+    connect(a, &QAction::triggered, this, [this, e] { AbreEjemplo(e); });
+  }
+  ejemplos->setEnabled(!ejemplos->isEmpty());
+  ayuda->addSeparator();
   NuevaAccion(ayuda, QStringLiteral("Contacto.."), kOrdenContacto);
 }
 
@@ -255,6 +266,7 @@ void VentanaPrincipal::Comando(int numero) {
       mesa_->Repinta();
       return;
     case kOrdenContacto: MuestraInformacion(); return;
+    case kOrdenGuia: MuestraGuia(this); return;
     case kOrdenColorDeCable:
       mesa.cables.Color(&mesa_->Ventana());
       mesa_->Repinta();
@@ -360,6 +372,26 @@ void VentanaPrincipal::Recuperar() {
 bool VentanaPrincipal::Abre(const std::string& ruta) {
   if (!AbreCircuito(ruta, &ventana_)) return false;
   Recuperado();
+  return true;
+}
+
+bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
+  if (mesa.bON) {
+    Error(kApagueParaEjemplo);
+    return false;
+  }
+  if (bModificado && !ConfirmaGuardar()) return false;
+  const std::string anterior = szFile;
+  if (!AbreCircuito(ejemplo.ruta, nullptr)) {
+    szFile = anterior;
+    return false;
+  }
+  // A new circuit built from the example: saving asks for a name, so the
+  // shipped file is never overwritten.
+  Recuperado();
+  szFile.clear();
+  bEsNuevo = true;
+  setWindowTitle(QStringLiteral("Ejemplo: ") + QString::fromStdString(ejemplo.titulo));
   return true;
 }
 

@@ -12,6 +12,7 @@ class QAction;
 class QLabel;
 class QToolBar;
 class Historial;
+struct Ejemplo;
 class MesaDeTrabajo;
 
 // The main window "Brenvola 0.9.7": menu bar, toolbar, a status bar of four
@@ -28,6 +29,8 @@ class VentanaPrincipal : public QMainWindow {
   // Opens the circuit file `ruta` as "Recuperar..." does once a file was
   // chosen (the program's command line). False when it was refused.
   bool Abre(const std::string& ruta);
+  // Opens a shipped example as a new, unsaved circuit named after it.
+  bool AbreEjemplo(const Ejemplo& ejemplo);
   // Shows the information dialog, modal.
   void MuestraInformacion();
   // One tick of the timer.

@@ -89,7 +89,8 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                   {"Leds de siete segmentos", 4995},
                                                                   {"Temporizador", 4994}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tutoriales"))), (E{{"PLA de 4 x 8 x 4", 4992}}));
-  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ayuda"))), (E{{"Contacto..", 300}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ayuda"))),
+            (E{{"Guía rápida", 301}, {"Ejemplos>", 0}, {"-", 0}, {"Contacto..", 300}}));
 }
 
 // Every chip item sits under its catalogue path, in catalogue order, and its
