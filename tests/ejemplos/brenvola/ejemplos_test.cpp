@@ -129,4 +129,35 @@ TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
+TEST_F(EjemplosDeCircuitos, TheAdderShowsTheSumOfBothSwitchNumbers) {
+  ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "sumador.txt"));
+  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(kInterruptores));
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  ASSERT_NE(llaves, nullptr);
+  ASSERT_NE(leds, nullptr);
+  ASSERT_EQ(mesa.componentes.Cuantos(), 1);
+  EXPECT_EQ(mesa.componentes[0].Codigo(), 7283);
+  auto pon = [&](int i, bool alto) {
+    if ((llaves->EstadoDeEntrada(i) != 0) == alto) return;
+    ASSERT_TRUE(llaves->EntradaEn(llaves->EsquinaX() + 55 + 19 * i, llaves->EsquinaY() + 60));
+    ConmutaControl(*llaves);
+  };
+  ConmutaEncendido();
+  ASSERT_TRUE(mesa.bON);
+  const struct {
+    int a, b;
+  } casos[] = {{0, 0}, {1, 0}, {0, 1}, {3, 5}, {7, 8}, {9, 9}, {15, 1}, {15, 15}, {10, 6}, {2, 0}};
+  for (const auto& c : casos) {
+    for (int i = 0; i < 4; ++i) {
+      pon(i, (c.a >> i) & 1);
+      pon(4 + i, (c.b >> i) & 1);
+    }
+    const int suma = c.a + c.b;
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(leds->EstadoDeLed(i), ((suma >> i) & 1) != 0) << c.a << "+" << c.b << " bit " << i;
+  }
+  ConmutaEncendido();
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
 }  // namespace

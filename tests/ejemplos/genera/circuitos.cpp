@@ -101,6 +101,44 @@ bool CompuertaAnd() {
   });
 }
 
+// A 74283 adding the 4-bit numbers A (switches 0 to 3) and B (switches 4
+// to 7) with no carry in; LEDs 0 to 3 show the sum and LED 4 the carry out.
+bool Sumador() {
+  Protoboard& p = NuevaProtoboard(130, 40);
+  Tablero& llaves = *ColocaTablero(kInterruptores);
+  llaves.UbicaEn(150, 420);
+  Tablero& leds = *ColocaTablero(kLeds);
+  leds.UbicaEn(450, 420);
+  constexpr int kColumna = 10;  // pin 16 over row E, pin 1 over row F
+  if (Enchufa(7283, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
+  // Pins 1 to 8 run left to right under the channel, 9 to 16 right to left above it.
+  auto pin = [&](int n) { return n <= 8 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 16 - n, 0)); };
+  auto llave = [&](int i) { return llaves.DireccionDePuerto(3 * i); };
+  auto led = [&](int i) { return leds.DireccionDePuerto(i); };
+  return TiendeTodos({
+      {&p, pin(16), &p, hueco(RielSuperior(0, 10)), kRojo},  // VCC
+      {&p, pin(8), &p, hueco(RielInferior(0, 17)), kNegro},  // GND
+      {&p, pin(7), &p, hueco(RielInferior(0, 16)), kNegro},  // carry in low
+      {&llaves, llaves.DireccionDePuerto(TableroDeInterruptores::kPuertoVcc), &p, hueco(RielInferior(1, 1)), kRojo},
+      {&llaves, llaves.DireccionDePuerto(TableroDeInterruptores::kPuertoGnd), &p, hueco(RielInferior(0, 2)), kNegro},
+      {&llaves, llave(0), &p, pin(5), kAzul},   // A1
+      {&llaves, llave(1), &p, pin(3), kAzul},   // A2
+      {&llaves, llave(2), &p, pin(14), kAzul},  // A3
+      {&llaves, llave(3), &p, pin(12), kAzul},  // A4
+      {&llaves, llave(4), &p, pin(6), kAzul},   // B1
+      {&llaves, llave(5), &p, pin(2), kAzul},   // B2
+      {&llaves, llave(6), &p, pin(15), kAzul},  // B3
+      {&llaves, llave(7), &p, pin(11), kAzul},  // B4
+      {&p, pin(4), &leds, led(0), kVerde},      // sum 1
+      {&p, pin(1), &leds, led(1), kVerde},      // sum 2
+      {&p, pin(13), &leds, led(2), kVerde},     // sum 3
+      {&p, pin(10), &leds, led(3), kVerde},     // sum 4
+      {&p, pin(9), &leds, led(4), kVerde},      // carry out
+      {&leds, leds.DireccionDePuerto(TableroDeLeds::kPuertoTierra), &p, hueco(RielInferior(0, 24)), kNegro},
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +149,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path carpeta = argv[1];
   const std::map<std::string, std::function<bool()>> ejemplos = {
       {"compuerta_and.txt", CompuertaAnd},
+      {"sumador.txt", Sumador},
   };
   for (const auto& [nombre, monta] : ejemplos) {
     ReiniciaMesa();
