@@ -12,6 +12,7 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
 #include "plataforma/dialogos_prueba.h"
@@ -156,6 +157,40 @@ TEST_F(EjemplosDeCircuitos, TheAdderShowsTheSumOfBothSwitchNumbers) {
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(leds->EstadoDeLed(i), ((suma >> i) & 1) != 0) << c.a << "+" << c.b << " bit " << i;
   }
+  ConmutaEncendido();
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
+  ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "contador_binario.txt"));
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  ASSERT_NE(leds, nullptr);
+  ASSERT_TRUE(reloj->EstaVisible());
+  ASSERT_EQ(mesa.componentes.Cuantos(), 1);
+  EXPECT_EQ(mesa.componentes[0].Codigo(), 7093);
+  auto cuenta = [&] {
+    int n = 0;
+    for (int i = 0; i < 4; ++i) n |= leds->EstadoDeLed(i) ? 1 << i : 0;
+    return n;
+  };
+  ConmutaEncendido();
+  ASSERT_TRUE(mesa.bON);
+  // Each falling edge of the fastest wave (every second tick) adds one,
+  // wrapping from 15 to 0.
+  int antes = cuenta();
+  int pasos = 0;
+  for (int tic = 0; tic < 40; ++tic) {
+    reloj->Conmuta();
+    EjecutaFunciones();
+    const int ahora = cuenta();
+    if (ahora != antes) {
+      EXPECT_EQ(ahora, (antes + 1) % 16) << "tick " << tic;
+      ++pasos;
+    }
+    antes = ahora;
+  }
+  EXPECT_EQ(pasos, 20);
   ConmutaEncendido();
   EXPECT_TRUE(dialogos.llamadas.empty());
 }

@@ -13,6 +13,7 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
@@ -139,6 +140,39 @@ bool Sumador() {
   });
 }
 
+// A 7493 counting the clock board's fastest wave in binary: QA feeds the
+// second stage's clock, both resets sit at ground, and LEDs 0 to 3 show QA
+// to QD.
+bool ContadorBinario() {
+  Protoboard& p = NuevaProtoboard(130, 40);
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  reloj->Muestra();
+  Tablero& leds = *ColocaTablero(kLeds);
+  leds.UbicaEn(450, 420);
+  constexpr int kColumna = 10;  // pin 14 over row E, pin 1 over row F
+  if (Enchufa(7093, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
+  // Pins 1 to 7 run left to right under the channel, 8 to 14 right to left above it.
+  auto pin = [&](int n) { return n <= 7 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 14 - n, 0)); };
+  auto pin2 = [&](int n) { return n <= 7 ? hueco(Abajo(kColumna + n - 1, 3)) : hueco(Arriba(kColumna + 14 - n, 1)); };
+  auto led = [&](int i) { return leds.DireccionDePuerto(i); };
+  return TiendeTodos({
+      {&p, pin(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
+      {&p, pin(10), &p, hueco(RielSuperior(1, 14)), kNegro},  // GND
+      {&p, pin(2), &p, hueco(RielInferior(0, 11)), kNegro},   // R0(1)
+      {&p, pin(3), &p, hueco(RielInferior(0, 12)), kNegro},   // R0(2)
+      {&p, pin2(12), &p, pin(1), kAzul},                      // QA to CKB
+      {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoVcc), &p, hueco(RielInferior(1, 3)), kRojo},
+      {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoGnd), &p, hueco(RielInferior(0, 4)), kNegro},
+      {reloj, reloj->DireccionDePuerto(0), &p, pin(14), kAzul},  // fastest wave to CKA
+      {&p, pin(12), &leds, led(0), kVerde},                      // QA
+      {&p, pin(9), &leds, led(1), kVerde},                       // QB
+      {&p, pin(8), &leds, led(2), kVerde},                       // QC
+      {&p, pin(11), &leds, led(3), kVerde},                      // QD
+      {&leds, leds.DireccionDePuerto(TableroDeLeds::kPuertoTierra), &p, hueco(RielInferior(0, 24)), kNegro},
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +184,7 @@ int main(int argc, char** argv) {
   const std::map<std::string, std::function<bool()>> ejemplos = {
       {"compuerta_and.txt", CompuertaAnd},
       {"sumador.txt", Sumador},
+      {"contador_binario.txt", ContadorBinario},
   };
   for (const auto& [nombre, monta] : ejemplos) {
     ReiniciaMesa();
