@@ -195,4 +195,29 @@ TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
+TEST_F(EjemplosDeCircuitos, TheFlipFlopTogglesOnEachPressOfTheButton) {
+  ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "biestable.txt"));
+  Tablero* botones = PrimerTablero(kPulsadores);
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  ASSERT_NE(botones, nullptr);
+  ASSERT_NE(leds, nullptr);
+  ASSERT_EQ(mesa.componentes.Cuantos(), 1);
+  EXPECT_EQ(mesa.componentes[0].Codigo(), 7076);
+  ConmutaEncendido();
+  ASSERT_TRUE(mesa.bON);
+  ASSERT_TRUE(botones->EntradaEn(botones->EsquinaX() + 55, botones->EsquinaY() + 60));
+  bool q = leds->EstadoDeLed(0);
+  EXPECT_NE(leds->EstadoDeLed(1), q);
+  for (int vez = 0; vez < 5; ++vez) {
+    ConmutaControl(*botones);  // pressed: no change until it comes up
+    EXPECT_EQ(leds->EstadoDeLed(0), q) << vez;
+    ConmutaControl(*botones);  // released: the falling edge toggles
+    q = !q;
+    EXPECT_EQ(leds->EstadoDeLed(0), q) << vez;
+    EXPECT_EQ(leds->EstadoDeLed(1), !q) << vez;
+  }
+  ConmutaEncendido();
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
 }  // namespace

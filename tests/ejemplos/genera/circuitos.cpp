@@ -13,6 +13,7 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
@@ -173,6 +174,35 @@ bool ContadorBinario() {
   });
 }
 
+// One JK flip-flop of a 7476 with J, K, preset and clear held high, so each
+// press of push-button 0 (its clock) toggles it; LED 0 shows Q and LED 1 Q'.
+bool Biestable() {
+  Protoboard& p = NuevaProtoboard(130, 40);
+  Tablero& botones = *ColocaTablero(kPulsadores);
+  botones.UbicaEn(150, 420);
+  Tablero& leds = *ColocaTablero(kLeds);
+  leds.UbicaEn(450, 420);
+  constexpr int kColumna = 10;  // pin 16 over row E, pin 1 over row F
+  if (Enchufa(7076, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
+  auto pin = [&](int n) { return n <= 8 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 16 - n, 0)); };
+  auto led = [&](int i) { return leds.DireccionDePuerto(i); };
+  return TiendeTodos({
+      {&p, pin(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
+      {&p, pin(13), &p, hueco(RielSuperior(1, 13)), kNegro},  // GND
+      {&p, pin(2), &p, hueco(RielInferior(1, 11)), kRojo},    // preset off
+      {&p, pin(3), &p, hueco(RielInferior(1, 12)), kRojo},    // clear off
+      {&p, pin(4), &p, hueco(RielInferior(1, 13)), kRojo},    // J high
+      {&p, pin(16), &p, hueco(RielSuperior(0, 10)), kRojo},   // K high
+      {&botones, botones.DireccionDePuerto(TableroDePulsadores::kPuertoVcc), &p, hueco(RielInferior(1, 1)), kRojo},
+      {&botones, botones.DireccionDePuerto(TableroDePulsadores::kPuertoGnd), &p, hueco(RielInferior(0, 2)), kNegro},
+      {&botones, botones.DireccionDePuerto(0), &p, pin(1), kAzul},  // button 0 to the clock
+      {&p, pin(15), &leds, led(0), kVerde},                         // Q
+      {&p, pin(14), &leds, led(1), kVerde},                         // Q'
+      {&leds, leds.DireccionDePuerto(TableroDeLeds::kPuertoTierra), &p, hueco(RielInferior(0, 24)), kNegro},
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -185,6 +215,7 @@ int main(int argc, char** argv) {
       {"compuerta_and.txt", CompuertaAnd},
       {"sumador.txt", Sumador},
       {"contador_binario.txt", ContadorBinario},
+      {"biestable.txt", Biestable},
   };
   for (const auto& [nombre, monta] : ejemplos) {
     ReiniciaMesa();
