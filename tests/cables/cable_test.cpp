@@ -88,6 +88,9 @@ struct CasoDesplaza {
   Ruta despues;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDesplaza& c, std::ostream* os) { *os << c.nombre; }
+
 class CableDesplaza : public ::testing::TestWithParam<CasoDesplaza> {};
 
 TEST_P(CableDesplaza, ReformaLaRuta) {
@@ -421,6 +424,9 @@ struct CasoArrastre {
   Punto destino;
   Ruta despues;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoArrastre& c, std::ostream* os) { *os << c.nombre; }
 
 std::string TramoHallado(const Cable& c) {
   if (c.Tramo1Vertical()) return "1V";

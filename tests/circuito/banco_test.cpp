@@ -239,6 +239,9 @@ struct CasoDeTic {
   bool paso;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeTic& c, std::ostream* os) { *os << c.nombre; }
+
 class Tics : public Banco, public ::testing::WithParamInterface<CasoDeTic> {};
 
 TEST_P(Tics, ElRelojSoloAvanzaVisibleYEncendido) {

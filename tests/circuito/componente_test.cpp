@@ -176,6 +176,9 @@ struct CasoDeReinicio {
   std::string esperado;  // levels of pins 1.. and state bits after a reset
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeReinicio& c, std::ostream* os) { *os << "catálogo " << c.codigo; }
+
 class Reinicios : public ::testing::TestWithParam<CasoDeReinicio> {};
 
 TEST_P(Reinicios, VuelveAlEstadoInicial) {

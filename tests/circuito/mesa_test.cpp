@@ -89,6 +89,9 @@ struct CasoDeColocacion {
   int controles, lamparas;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeColocacion& c, std::ostream* os) { *os << "tipo " << c.tipo; }
+
 class Colocaciones : public MesaNueva, public ::testing::WithParamInterface<CasoDeColocacion> {};
 
 TEST_P(Colocaciones, CadaClaseReservaSusNodosYSuTamano) {
@@ -128,6 +131,9 @@ struct CasoDeInsercion {
   std::function<void(Protoboard&)> prepara;  // what is on the board before the drop
   bool admitido;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeInsercion& c, std::ostream* os) { *os << c.nombre; }
 
 class Inserciones : public MesaNueva, public ::testing::WithParamInterface<CasoDeInsercion> {};
 

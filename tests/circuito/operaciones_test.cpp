@@ -66,6 +66,9 @@ struct CasoDeCable {
   Rechazo esperado;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeCable& c, std::ostream* os) { *os << c.nombre; }
+
 class TenderCable : public Operaciones, public ::testing::WithParamInterface<CasoDeCable> {};
 
 TEST_P(TenderCable, UneLasRedesOExplicaPorQueNo) {
@@ -195,6 +198,9 @@ struct CasoDeChip {
   std::function<void()> prepara;  // what is on the breadboard before the drop
   Rechazo esperado;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeChip& c, std::ostream* os) { *os << c.nombre; }
 
 class SoltarChip : public Operaciones, public ::testing::WithParamInterface<CasoDeChip> {};
 
@@ -340,6 +346,9 @@ struct CasoDeRetiro {
   Rechazo esperado;
   bool sigueEnLaMesa;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeRetiro& c, std::ostream* os) { *os << c.nombre; }
 
 class RetirarTablero : public Operaciones, public ::testing::WithParamInterface<CasoDeRetiro> {};
 

@@ -23,6 +23,9 @@ struct CasoDeImpacto {
   int cx, cy;  // centre relative to the corner
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeImpacto& c, std::ostream* os) { *os << c.nombre; }
+
 class Impactos : public ::testing::TestWithParam<CasoDeImpacto> {};
 
 TEST_P(Impactos, EncuentraElHuecoYSuCentro) {

@@ -53,6 +53,9 @@ struct CasoDeEscritura {
   std::vector<int> intactos;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeEscritura& c, std::ostream* os) { *os << c.nombre; }
+
 void Escribe(Puerto& p, Campo campo, Escritura e) {
   switch (campo) {
     case Campo::Nodo: e == Escritura::Esparcida ? p.Nodo(999) : p.NodoDelSiguiente(999); break;
@@ -164,6 +167,9 @@ struct CasoDeTipos {
   bool permitido;
   char resultadoA, resultadoB;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoDeTipos& c, std::ostream* os) { *os << c.a << '-' << c.b; }
 
 class UnionDeTipos : public ::testing::TestWithParam<CasoDeTipos> {};
 

@@ -16,6 +16,9 @@ struct CasoNombres {
   bool cierra;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoNombres& c, std::ostream* os) { *os << c.nombre; }
+
 const std::string kRepetido = "Hay nombre repetidos... corríjalo.";
 
 class NombresDelDialogo : public ::testing::TestWithParam<CasoNombres> {

@@ -85,6 +85,9 @@ struct Disposicion {
   int xKarna;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Disposicion& c, std::ostream* os) { *os << c.numVar << " variables"; }
+
 class DisposicionDeRejillas : public FormaMapelio, public ::testing::WithParamInterface<Disposicion> {};
 
 TEST_P(DisposicionDeRejillas, TamanosCabecerasYEtiquetas) {

@@ -80,6 +80,9 @@ struct CasoAlimentado {
   bool alimentado;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoAlimentado& c, std::ostream* os) { *os << c.nombre; }
+
 class BoardAlimentado : public Alimentacion, public testing::WithParamInterface<std::tuple<int, CasoAlimentado>> {};
 
 TEST_P(BoardAlimentado, SoloConVccYGndEnLaFuenteEncendida) {
@@ -255,6 +258,9 @@ struct CasoLed {
   char entrada;
   bool encendido;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoLed& c, std::ostream* os) { *os << c.nombre; }
 
 class Leds : public Alimentacion, public testing::WithParamInterface<CasoLed> {};
 

@@ -18,6 +18,9 @@ struct Tamano {
   int numero, ancho, alto;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Tamano& c, std::ostream* os) { *os << c.numero << ' ' << c.ancho << ' ' << c.alto; }
+
 class Imagenes : public testing::TestWithParam<Tamano> {};
 
 TEST_P(Imagenes, TamanoExactoYColoresPlanos) {
@@ -52,6 +55,9 @@ struct Fondo {
   int tipo;
   int imagen;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Fondo& c, std::ostream* os) { *os << c.tipo << ' ' << c.imagen; }
 
 class Zocalos : public testing::TestWithParam<Fondo> {};
 
@@ -93,6 +99,9 @@ INSTANTIATE_TEST_SUITE_P(Todos, Zocalos,
 struct Chip {
   int pines, imagen, mascara;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Chip& c, std::ostream* os) { *os << c.pines << ' ' << c.imagen << ' ' << c.mascara; }
 
 class Chips : public testing::TestWithParam<Chip> {};
 

@@ -19,6 +19,9 @@ struct CasoPuerto {
   Punto centro;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoPuerto& c, std::ostream* os) { *os << c.tipo << ' ' << c.x << ' ' << c.y << ' ' << c.puerto; }
+
 std::string NombrePuerto(const testing::TestParamInfo<CasoPuerto>& i) {
   return std::string(NombreDeTipo(i.param.tipo)) + "_" + std::to_string(i.param.x) + "_" + std::to_string(i.param.y);
 }
@@ -111,6 +114,9 @@ struct CasoPunto {
   bool esperado;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoPunto& c, std::ostream* os) { *os << c.tipo << ' ' << c.x << ' ' << c.y << ' ' << c.esperado; }
+
 class MarcadorEn : public testing::TestWithParam<CasoPunto> {};
 
 TEST_P(MarcadorEn, Asa) {
@@ -142,6 +148,11 @@ struct CasoEntrada {
   bool esperado;
   int seleccionado;  // for the switch board: the switch now selected
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoEntrada& c, std::ostream* os) {
+  *os << c.tipo << ' ' << c.x << ' ' << c.y << ' ' << c.esperado << ' ' << c.seleccionado;
+}
 
 class EntradaEn : public testing::TestWithParam<CasoEntrada> {};
 
@@ -178,6 +189,11 @@ struct Disposicion {
   std::vector<std::string> puertosEsperados;  // "T a s" per port: type, before, after
   int nodos;                                  // node numbers reserved
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Disposicion& c, std::ostream* os) {
+  *os << c.tipo << ' ' << c.puertos << ' ' << c.entradas << ' ' << c.salidas << ' ' << c.nodos;
+}
 
 std::vector<std::string> Columnas(int columnas, char tipo) {
   std::vector<std::string> r;
@@ -246,6 +262,9 @@ struct CasoNodo {
   int nodo;  // with base node 20
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoNodo& c, std::ostream* os) { *os << c.tipo << ' ' << c.puerto << ' ' << c.nodo; }
+
 class Numeracion : public testing::TestWithParam<CasoNodo> {};
 
 TEST_P(Numeracion, NodoDeCadaTerminal) {
@@ -277,6 +296,9 @@ struct CasoRejilla {
   int puerto;  // -1: none
   Punto centro;
 };
+
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const CasoRejilla& c, std::ostream* os) { *os << c.nombre; }
 
 class RejillaDeTerminales : public testing::TestWithParam<CasoRejilla> {};
 

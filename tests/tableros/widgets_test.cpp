@@ -32,6 +32,9 @@ struct Click {
   bool acierta;
 };
 
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const Click& c, std::ostream* os) { *os << c.x << ' ' << c.y << ' ' << c.acierta; }
+
 class InterruptorClick : public testing::TestWithParam<Click> {};
 
 TEST_P(InterruptorClick, ConmutaSoloDentroDeSuImagen) {
