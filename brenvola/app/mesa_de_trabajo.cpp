@@ -157,6 +157,7 @@ void MesaDeTrabajo::mousePressEvent(QMouseEvent* e) {
   else if (e->button() == Qt::RightButton)
     BotonDerechoAbajo();
   FinDeGesto();
+  if (alActuar_) alActuar_();
 }
 
 // A quick second click already arrived as a press; the double-click event
@@ -167,6 +168,7 @@ void MesaDeTrabajo::mouseReleaseEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
   if (e->button() == Qt::LeftButton) BotonIzquierdoArriba();
   FinDeGesto();
+  if (alActuar_) alActuar_();
 }
 
 void MesaDeTrabajo::BotonIzquierdoAbajo() {
@@ -205,25 +207,41 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
   for (auto& t : mesa.tablero)
     if (t->ClickIzquierdo(&ventana_, x, y, offset.x, offset.y)) return;
 
+  // A press on a free port always starts a wire, even where another wire's
+  // band passes over it; a wire is reshaped from its band away from free
+  // ports. A press on a taken port does nothing, and a press on no port picks
+  // up the chip under it.
+  if (EmpiezaCable()) return;
   if (mesa.cables.ParaModificar(x, y)) {
     Repinta();
     return;
   }
-
-  // A press on a free port starts a wire there, a press on a taken port does
-  // nothing, and a press on no port picks up the chip under it.
   const PuertoEnMesa bajo = BuscaPuerto(raton);
-  const Rechazo r = PuedeEmpezarCable(bajo.puerto);
-  if (r == Rechazo::Ninguno) {
-    inicioDeCable = bajo.puerto;
-    PunteroA(bajo.centro);
-    mesa.cables.CreaCable(&ventana_, bajo.tablero->Identificador(), bajo.centro.x, bajo.centro.y);
-    Repinta();
+  if (bajo.puerto != nullptr) {
+    Rechazado(PuedeEmpezarCable(bajo.puerto));
     return;
   }
-  if (r != Rechazo::SinPuerto) return;
-  if (mesa.componentes.Ubicado(x, y) && LevantaComponente(*mesa.componentes.Seleccionado()) == Rechazo::Ninguno)
-    mesa.componentes.Selecciona();
+  if (mesa.componentes.Ubicado(x, y)) {
+    const Rechazo r = LevantaComponente(*mesa.componentes.Seleccionado());
+    if (r == Rechazo::Ninguno)
+      mesa.componentes.Selecciona();
+    else
+      Rechazado(r);
+  }
+}
+
+bool MesaDeTrabajo::EmpiezaCable() {
+  const PuertoEnMesa bajo = BuscaPuerto(raton);
+  if (PuedeEmpezarCable(bajo.puerto) != Rechazo::Ninguno) return false;
+  inicioDeCable = bajo.puerto;
+  PunteroA(bajo.centro);
+  mesa.cables.CreaCable(&ventana_, bajo.tablero->Identificador(), bajo.centro.x, bajo.centro.y);
+  Repinta();
+  return true;
+}
+
+void MesaDeTrabajo::Rechazado(Rechazo r) {
+  if (r != Rechazo::Ninguno && alRechazar_) alRechazar_(QString::fromUtf8(TextoDeRechazo(r)));
 }
 
 void MesaDeTrabajo::BotonIzquierdoArriba() {
@@ -232,9 +250,13 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     const PuertoEnMesa fin = BuscaPuerto(raton);
     Cable cable = mesa.cables.EnConstruccion();
     if (fin.tablero != nullptr) cable.Concluye(fin.tablero->Identificador(), fin.centro.x, fin.centro.y);
-    if (TiendeCable(inicioDeCable, fin.puerto, cable) == Rechazo::Ninguno) {
+    const Rechazo r = TiendeCable(inicioDeCable, fin.puerto, cable);
+    if (r == Rechazo::Ninguno) {
       PunteroA(fin.centro);
       Editado();
+    } else if (r != Rechazo::MismoPuerto) {
+      // A click on a free port without a drag is no attempt at a wire.
+      Rechazado(r);
     }
     inicioDeCable = nullptr;
     mesa.cables.BotonArriba(x, y);
@@ -251,7 +273,7 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     Editado();
     Repinta();
   } else if (mesa.componentes.EstaMoviendo()) {
-    if (Componente* chip = mesa.componentes.Seleccionado()) SueltaComponente(*chip);
+    if (Componente* chip = mesa.componentes.Seleccionado()) Rechazado(SueltaComponente(*chip));
     mesa.componentes.BotonArriba(x, y);
     Editado();
     Repinta();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "brenvola/circuit/rechazo.h"
 #include "plataforma/imagen.h"
 #include "plataforma/punto.h"
 #include "plataforma/qt_puente.h"
@@ -41,6 +42,12 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // keyboard's Supr).
   void EliminaBajoElPuntero();
 
+  // Called with a plain Spanish sentence whenever the table refuses a gesture
+  // (a wire, a chip drop, a chip pick-up) and says why.
+  void AlRechazar(std::function<void(const QString&)> f) { alRechazar_ = std::move(f); }
+  // Called after every gesture on the table, once the core has acted on it.
+  void AlActuar(std::function<void()> f) { alActuar_ = std::move(f); }
+
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
   // The window as the bench's code sees it (direct drawing, pointer moves).
@@ -71,6 +78,10 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // A gesture changed the circuit: mark it modified and tell the window.
   void Editado();
   void FinDeGesto();
+  // Starts a wire at a free port under the press; false when there is none.
+  bool EmpiezaCable();
+  // Tells the window why the table refused a gesture (nothing for Ninguno).
+  void Rechazado(Rechazo r);
 
   VentanaQt ventana_;
   Imagen lienzo_;
@@ -78,6 +89,8 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   std::function<void(const QString&)> alMoverRaton_;
   std::function<void()> alEditar_;
   bool editado_ = false;  // the gesture under way changed the circuit
+  std::function<void(const QString&)> alRechazar_;
+  std::function<void()> alActuar_;
 
   Punto offset;                            // table point of the window's top-left pixel
   Punto raton;                             // table point of the mouse's last event

@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QStyle>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "brenvola/app/archivos_de_circuito.h"
@@ -20,6 +21,7 @@
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/chips/componentes.h"
 #include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/circuit/asentamiento.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
 #include "brenvola/recursos/recursos.h"
@@ -38,6 +40,13 @@ constexpr const char* kApagueParaEjemplo = "Apague el módulo antes de abrir un 
 constexpr const char* kApagueParaSalir = "Apague el módulo antes de salir del programa.";
 constexpr const char* kErrorGrabacion = "Error en la grabación del nuevo circuito.";
 constexpr const char* kErrorAlmacenamiento = "Error en el almacenamiento del circuito.";
+
+// How long a refusal stays in the status bar.
+constexpr int kDuracionDelRechazo = 5000;
+// The longest texts of status-bar parts 2 and 3: the probe's level and the
+// table point of the 2000 x 1500 table.
+constexpr const char* kNivelMasLargo = "sin conexión";
+constexpr const char* kPuntoMasLargo = "(1999, 1499)";
 
 // The pictures the window loads once at creation and releases at exit.
 constexpr int kImagenesCompartidas[] = {1000, 1005, 1006, 1007, 1008, 1012, 1010, 1009, 1002, 1003, 1004};
@@ -70,6 +79,8 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   mesa_ = new MesaDeTrabajo(this);
   mesa_->AlMoverRaton([this](const QString& texto) { estado_[3]->setText(texto); });
   mesa_->AlEditar([this] { Editado(); });
+  mesa_->AlRechazar([this](const QString& texto) { MuestraRechazo(texto); });
+  mesa_->AlActuar([this] { ActualizaOscilacion(); });
   setCentralWidget(mesa_);
   setGeometry(0, 0, 1024, 740);
   move(0, 0);
@@ -204,13 +215,45 @@ void VentanaPrincipal::CreaBarraDeEstado() {
     etiqueta->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   }
   barra->addWidget(partes_, 1);
+  avisoDeRechazo_ = new QTimer(this);
+  avisoDeRechazo_->setSingleShot(true);
+  avisoDeRechazo_->setInterval(kDuracionDelRechazo);
+  connect(avisoDeRechazo_, &QTimer::timeout, this, [this] { estado_[0]->clear(); });
 }
 
-std::array<int, 4> VentanaPrincipal::BordesDeEstado(int w) { return {w - 210, w - 140, w - 100, w}; }
+std::array<int, 4> VentanaPrincipal::BordesDeEstado(int w, std::array<int, 3> anchos) {
+  const int coordenadas = std::max(100, anchos[2]);
+  const int nivel = std::max(40, anchos[1]);
+  const int oscilacion = std::max(70, anchos[0]);
+  return {w - coordenadas - nivel - oscilacion, w - coordenadas - nivel, w - coordenadas, w};
+}
+
+QString VentanaPrincipal::TextoDeOscilacion() { return QStringLiteral("Oscilación: límite de 1000 pasadas"); }
+
+std::array<int, 3> VentanaPrincipal::AnchosDeEstado() const {
+  // The label's frame and margins, and a little air so nothing touches them.
+  const QLabel* muestra = estado_[3];
+  const int margen = 2 * muestra->frameWidth() + 2 * muestra->margin() + 8;
+  const QFontMetrics medidas = muestra->fontMetrics();
+  auto ancho = [&](const QString& texto) { return medidas.horizontalAdvance(texto) + margen; };
+  return {ancho(TextoDeOscilacion()), ancho(QString::fromUtf8(kNivelMasLargo)),
+          ancho(QString::fromUtf8(kPuntoMasLargo))};
+}
+
+void VentanaPrincipal::MuestraRechazo(const QString& texto) {
+  estado_[0]->setText(texto);
+  estado_[0]->setToolTip(texto);
+  avisoDeRechazo_->start();
+}
+
+void VentanaPrincipal::ActualizaOscilacion() {
+  const QString texto = Oscila() ? TextoDeOscilacion() : QString();
+  if (estado_[1]->text() != texto) estado_[1]->setText(texto);
+}
 
 void VentanaPrincipal::ColocaPartesDeEstado() {
   const int w = width();
-  const std::array<int, 4> bordes = BordesDeEstado(w);
+  const std::array<int, 4> bordes = BordesDeEstado(w, AnchosDeEstado());
   const int origen = partes_->mapTo(this, QPoint(0, 0)).x();
   int izquierda = 0;
   for (size_t i = 0; i < estado_.size(); ++i) {
@@ -432,6 +475,7 @@ void VentanaPrincipal::Tic() {
   if (cerrada_) return;
   const Punto d = mesa_->Desplazamiento();
   if (::Tic(&mesa_->Ventana(), d.x, d.y)) mesa_->Repinta();
+  ActualizaOscilacion();
 }
 
 void VentanaPrincipal::closeEvent(QCloseEvent* e) {

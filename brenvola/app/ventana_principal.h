@@ -10,6 +10,7 @@
 
 class QAction;
 class QLabel;
+class QTimer;
 class QToolBar;
 class Historial;
 struct Ejemplo;
@@ -44,8 +45,15 @@ class VentanaPrincipal : public QMainWindow {
   // Text of status-bar part i (0..3).
   QString TextoDeEstado(int i) const;
   // Right edges of the four status-bar parts for a client width w; the last
-  // one is the window's right end.
-  static std::array<int, 4> BordesDeEstado(int w);
+  // one is the window's right end. Parts 1 to 3 are at least as wide as
+  // `anchos` (the oscillation mark, the probe's level, the coordinates), and
+  // never narrower than 70, 40 and 100 pixels.
+  static std::array<int, 4> BordesDeEstado(int w, std::array<int, 3> anchos = {});
+  // Widths of status-bar parts 1 to 3 that fit their longest texts in the
+  // window's font, frame included.
+  std::array<int, 3> AnchosDeEstado() const;
+  // The oscillation mark of the status bar.
+  static QString TextoDeOscilacion();
   const Temporizador& Reloj() const { return reloj_; }
   // True once the window has shut the bench down.
   bool Cerrada() const { return cerrada_; }
@@ -61,6 +69,10 @@ class VentanaPrincipal : public QMainWindow {
   void CreaBarraDeEstado();
   QAction* NuevaAccion(QMenu* menu, const QString& texto, int numero);
   void ColocaPartesDeEstado();
+  // Shows why the table refused a gesture in the first part for a few seconds.
+  void MuestraRechazo(const QString& texto);
+  // Shows or clears the oscillation mark as the core's last settles left it.
+  void ActualizaOscilacion();
 
   void Nuevo();
   void Recuperar();
@@ -87,5 +99,6 @@ class VentanaPrincipal : public QMainWindow {
   std::array<QLabel*, 4> estado_{};
   std::map<int, QAction*> acciones_;
   Temporizador reloj_;
+  QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text
   bool cerrada_ = false;
 };

@@ -35,6 +35,10 @@ namespace {
 
 // A settle (or its limit message) is running.
 bool asentando = false;
+// A tick has shown the limit message since the supply was last switched on.
+bool avisoDelReloj = false;
+// The last settle a tick started reached the limit, and none ended below it since.
+bool oscilando = false;
 
 constexpr int kMaximoDePasadas = 1000;
 constexpr const char* kTituloRealimentacion = "Información";
@@ -311,9 +315,17 @@ int AsientaIncrementalmente(Componentes& chips, Puerto* pin) {
 
 bool EstaAsentando() { return asentando; }
 
-void ReiniciaAsentamiento() { asentando = false; }
+bool Oscila() { return oscilando; }
 
-int EjecutaFunciones(Pasadas modo) {
+void RearmaAvisoDelReloj() { avisoDelReloj = false; }
+
+void ReiniciaAsentamiento() {
+  asentando = false;
+  avisoDelReloj = false;
+  oscilando = false;
+}
+
+int EjecutaFunciones(Pasadas modo, Origen origen) {
   if (asentando) return 0;
   asentando = true;
   int pasadas = 0;
@@ -324,7 +336,17 @@ int EjecutaFunciones(Pasadas modo) {
   } else {
     pasadas = AsientaIncrementalmente(mesa.componentes, mesa.pin.get());
   }
-  if (pasadas == kMaximoDePasadas) MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
+  if (pasadas < kMaximoDePasadas) {
+    oscilando = false;
+  } else if (origen == Origen::Usuario) {
+    MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
+  } else {
+    oscilando = true;
+    if (!avisoDelReloj) {
+      avisoDelReloj = true;
+      MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
+    }
+  }
   asentando = false;
   return pasadas;
 }

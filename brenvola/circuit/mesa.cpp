@@ -163,6 +163,7 @@ Rechazo ConmutaEncendido() {
     mesa.bON = false;
   } else if (encendida && !mesa.bON) {
     mesa.bON = true;
+    RearmaAvisoDelReloj();
     mesa.componentes.Reinicia();
     EjecutaFunciones();
   }
@@ -183,6 +184,6 @@ bool Tic(Ventana* ventana, int scrollX, int scrollY) {
   if (!mesa.bON || reloj == nullptr || !reloj->EstaVisible()) return false;
   reloj->Conmuta();
   if (!reloj->TieneSalidas()) return false;
-  EjecutaFunciones();
+  EjecutaFunciones(Pasadas::Incrementales, Origen::Reloj);
   return true;
 }

@@ -161,7 +161,7 @@ TEST_F(ArranqueTest, StatusBarPartsEndAtTheirEdges) {
   EXPECT_EQ(VentanaPrincipal::BordesDeEstado(1000), (std::array<int, 4>{790, 860, 900, 1000}));
   auto partes = ventana->statusBar()->findChildren<QLabel*>();
   ASSERT_EQ(partes.size(), 4);
-  const auto bordes = VentanaPrincipal::BordesDeEstado(ventana->width());
+  const auto bordes = VentanaPrincipal::BordesDeEstado(ventana->width(), ventana->AnchosDeEstado());
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(partes[i]->mapTo(ventana.get(), QPoint(partes[i]->width(), 0)).x(), bordes[static_cast<size_t>(i)]) << i;
   for (int i = 0; i < 4; ++i) EXPECT_TRUE(ventana->TextoDeEstado(i).isEmpty());

@@ -212,6 +212,36 @@ TEST_F(Realimentado, LosTicsNoApilanAsentamientosNiMensajes) {
   EXPECT_EQ(tiquean.Mensajes().size(), 2u);
 }
 
+// The clock keeps a feedback circuit oscillating: only the first tick that
+// reaches the limit after the supply is switched on shows the message; later
+// ones mark the circuit as oscillating, and a settle below the limit clears
+// the mark. Settles the user starts show the message every time.
+TEST_F(Realimentado, ElRelojAvisaUnaVezPorEncendidoYMarcaLaOscilacion) {
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  reloj->Muestra();
+  ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
+  ConmutaEncendido();
+  const size_t alEncender = dialogos.Mensajes().size();
+  EXPECT_FALSE(Oscila());
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(Tic(nullptr, 0, 0));
+  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 1);
+  EXPECT_TRUE(Oscila());
+  // A settle the user starts still shows the message.
+  EXPECT_EQ(EjecutaFunciones(), 1000);
+  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 2);
+  for (const auto& m : dialogos.Mensajes()) EsElMensajeDeRealimentacion(m);
+  // Switching off ends below the limit and clears the mark.
+  ConmutaEncendido();
+  EXPECT_FALSE(mesa.bON);
+  EXPECT_FALSE(Oscila());
+  // Switched on again, the first tick at the limit shows the message again.
+  ConmutaEncendido();
+  const size_t alReencender = dialogos.Mensajes().size();
+  for (int i = 0; i < 3; ++i) Tic(nullptr, 0, 0);
+  EXPECT_EQ(dialogos.Mensajes().size(), alReencender + 1);
+  EXPECT_TRUE(Oscila());
+}
+
 // ---- The tick ----
 
 class Contador : public Tablero {

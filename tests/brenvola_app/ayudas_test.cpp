@@ -1,0 +1,186 @@
+// What the bench tells a student: the oscillation of a feedback circuit under
+// the clock without a trap of message boxes, wires that start where they are
+// pressed, and why a wire or a chip was refused.
+#include <QLabel>
+#include <QStatusBar>
+
+#include "banco.h"
+#include "brenvola/circuit/operaciones.h"
+
+namespace banco {
+namespace {
+
+using AyudasTest = BancoTest;
+
+const std::string kTextoDeRealimentacion =
+    "El circuito posee realimentaciones y el límite de\n"
+    "iteraciones para hallar una solución fue alcanzado.\n"
+    "La simulación continuará con el último estado obtenido.";
+
+TEST_F(AyudasTest, FeedbackUnderTheClockShowsOneBoxThenTheOscillationMark) {
+  Tablero& p = Coloca(kOrdenProtoboard);
+  Orden(kOrdenTemporizador);
+  Orden(7004);
+  LlevaChip(0, Hueco(p, Arriba(20, 4)));
+  ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
+  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 0))));
+  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(1, 0))));
+  ASSERT_TRUE(Cablea(Hueco(p, Arriba(20, 0)), Hueco(p, RielSuperior(0, 17))));
+  ASSERT_TRUE(Cablea(Hueco(p, Abajo(26, 4)), Hueco(p, RielSuperior(1, 23))));
+  // Output pin 2 back onto input pin 1: the inverter never comes to rest.
+  ASSERT_TRUE(Cablea(Hueco(p, Abajo(21, 4)), Hueco(p, Abajo(20, 4))));
+  Clic(InterruptorDeFuente());
+  ASSERT_TRUE(mesa.bON);
+  const size_t alEncender = dialogos.Mensajes().size();
+  EXPECT_TRUE(ventana->TextoDeEstado(1).isEmpty());
+
+  for (int i = 0; i < 50; ++i) ventana->Tic();
+  ASSERT_EQ(dialogos.Mensajes().size(), alEncender + 1);
+  EXPECT_EQ(dialogos.Mensajes().back().texto, kTextoDeRealimentacion);
+  EXPECT_EQ(ventana->TextoDeEstado(1), VentanaPrincipal::TextoDeOscilacion());
+
+  // The supply switch is still there to be clicked, and it ends the oscillation.
+  Clic(InterruptorDeFuente());
+  EXPECT_FALSE(mesa.bON);
+  EXPECT_TRUE(ventana->TextoDeEstado(1).isEmpty());
+  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 1);
+}
+
+// A wire along row A from column 3 to column 40 passes over the free holes
+// between them.
+class BandaTest : public BancoTest {
+ protected:
+  void SetUp() override {
+    BancoTest::SetUp();
+    p = &Coloca(kOrdenProtoboard);
+    ASSERT_TRUE(Cablea(Hueco(*p, Arriba(3, 0)), Hueco(*p, Arriba(40, 0))));
+    antes = mesa.cables.lista[0];
+  }
+  Tablero* p = nullptr;
+  Cable antes;
+};
+
+TEST_F(BandaTest, APressOnAFreeHoleUnderABandStartsANewWire) {
+  const Punto bajoLaBanda = Hueco(*p, Arriba(20, 0));
+  ASSERT_TRUE(mesa.cables.ParaModificar(bajoLaBanda.x, bajoLaBanda.y));
+  mesa.cables.BotonArriba(bajoLaBanda.x, bajoLaBanda.y);
+  ASSERT_TRUE(Cablea(bajoLaBanda, Hueco(*p, Abajo(20, 2))));
+  ASSERT_EQ(mesa.cables.lista.size(), 2u);
+  EXPECT_EQ(mesa.cables.lista[0].P(0), antes.P(0));
+  for (int i = 1; i < 5; ++i) EXPECT_EQ(mesa.cables.lista[0].P(i), antes.P(i)) << i;
+  EXPECT_EQ(mesa.cables.lista[1].P(0), bajoLaBanda);
+}
+
+TEST_F(BandaTest, ThePressBetweenTwoHolesStillReshapesTheWire) {
+  const Punto a = Hueco(*p, Arriba(20, 0)), b = Hueco(*p, Arriba(21, 0));
+  const Punto entre{(a.x + b.x) / 2, a.y};
+  ASSERT_EQ(BuscaPuerto(entre).puerto, nullptr);
+  Presiona(entre);
+  EXPECT_TRUE(mesa.cables.HaCambiado());
+  EXPECT_FALSE(mesa.cables.EstaCreando());
+  Mueve({entre.x, entre.y - 30});
+  Suelta({entre.x, entre.y - 30});
+  ASSERT_EQ(mesa.cables.lista.size(), 1u);
+  bool movido = false;
+  for (int i = 1; i < 5; ++i) movido = movido || mesa.cables.lista[0].P(i).y == entre.y - 30;
+  EXPECT_TRUE(movido);
+}
+
+// Every refused wire and chip says why in the first part of the status bar.
+TEST_F(AyudasTest, RefusedWiresAndChipsSayWhy) {
+  Tablero& p = Coloca(kOrdenProtoboard);
+  Tablero& llaves = Coloca(kOrdenInterruptores);
+  LlevaTablero(llaves, {200, 450});
+  Orden(7004);
+  LlevaChip(0, Hueco(p, Arriba(20, 4)));
+  ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
+  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 3))));
+  ASSERT_TRUE(Cablea(Hueco(p, Abajo(42, 0)), Hueco(p, RielSuperior(0, 50))));
+
+  struct CasoDeCable {
+    const char* nombre;
+    Punto desde, hasta;
+    Rechazo motivo;
+  };
+  const CasoDeCable cables[] = {
+      {"same column", Hueco(p, Arriba(1, 0)), Hueco(p, Arriba(1, 2)), Rechazo::MismaRed},
+      {"onto a chip pin", Hueco(p, Arriba(12, 0)), Hueco(p, Arriba(21, 4)), Rechazo::PuertoOcupado},
+      {"onto nothing", Hueco(p, Arriba(6, 0)), {600, 700}, Rechazo::SinPuerto},
+      {"onto a used port", Hueco(p, Arriba(7, 0)), Terminal(*mesa.fuentedc, 0), Rechazo::PuertoOcupado},
+      {"two driving nets", Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(0, 30)), Rechazo::DosSalidas},
+      {"from a chip pin", Hueco(p, Arriba(22, 4)), Hueco(p, Arriba(8, 0)), Rechazo::PuertoOcupado},
+  };
+  for (const CasoDeCable& c : cables) {
+    SCOPED_TRACE(c.nombre);
+    ventana->statusBar()->findChildren<QLabel*>()[0]->clear();
+    EXPECT_FALSE(Cablea(c.desde, c.hasta));
+    EXPECT_EQ(ventana->TextoDeEstado(0), QString::fromUtf8(TextoDeRechazo(c.motivo)));
+  }
+
+  struct CasoDeChip {
+    const char* nombre;
+    Punto destino;
+    Rechazo motivo;
+  };
+  const CasoDeChip chips[] = {
+      {"switch terminal", Terminal(llaves, 0), Rechazo::FueraDeProtoboard},
+      {"empty table", {700, 700}, Rechazo::FueraDeProtoboard},
+      {"row D", Hueco(p, Arriba(10, 3)), Rechazo::NoCruzaCanal},
+      {"past column 64", Hueco(p, Arriba(59, 4)), Rechazo::PasaDelBorde},
+      {"onto a wire end", Hueco(p, Arriba(40, 4)), Rechazo::HuecosOcupados},
+  };
+  for (const CasoDeChip& c : chips) {
+    SCOPED_TRACE(c.nombre);
+    ventana->statusBar()->findChildren<QLabel*>()[0]->clear();
+    Orden(7000);
+    const int k = mesa.componentes.Cuantos() - 1;
+    LlevaChip(k, c.destino);
+    EXPECT_FALSE(mesa.componentes[k].EstaInsertado());
+    EXPECT_EQ(ventana->TextoDeEstado(0), QString::fromUtf8(TextoDeRechazo(c.motivo)));
+    EliminaComponente(k);
+  }
+
+  // With the module on, neither a wire nor a chip moves, and the bench says so.
+  Clic(InterruptorDeFuente());
+  ASSERT_TRUE(mesa.bON);
+  const Componente& c = mesa.componentes[0];
+  const Punto enElChip{c.Ubicacion().x + c.Ancho() / 2, c.Ubicacion().y + c.Alto() / 2};
+  for (Punto punto : {Hueco(p, Arriba(2, 0)), enElChip}) {
+    SCOPED_TRACE(punto.x);
+    ventana->statusBar()->findChildren<QLabel*>()[0]->clear();
+    Clic(punto);
+    EXPECT_EQ(ventana->TextoDeEstado(0), QString::fromUtf8(TextoDeRechazo(Rechazo::ModuloEncendido)));
+  }
+  EXPECT_TRUE(mesa.componentes[0].EstaInsertado());
+}
+
+// A click on a free hole without a drag lays nothing and refuses nothing.
+TEST_F(AyudasTest, AClickOnAFreeHoleIsNoRefusal) {
+  Tablero& p = Coloca(kOrdenProtoboard);
+  Clic(Hueco(p, Arriba(5, 0)));
+  EXPECT_TRUE(mesa.cables.lista.empty());
+  EXPECT_TRUE(ventana->TextoDeEstado(0).isEmpty());
+}
+
+// Each status-bar part holds its longest text whole.
+TEST_F(AyudasTest, StatusBarPartsFitTheirLongestTexts) {
+  const auto partes = ventana->statusBar()->findChildren<QLabel*>();
+  ASSERT_EQ(partes.size(), 4);
+  struct Caso {
+    int parte;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {1, VentanaPrincipal::TextoDeOscilacion()},
+      {2, QStringLiteral("sin conexión")},
+      {3, QStringLiteral("(1999, 1499)")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.parte);
+    QLabel* parte = partes[c.parte];
+    EXPECT_GE(parte->contentsRect().width(), parte->fontMetrics().horizontalAdvance(c.texto));
+  }
+}
+
+}  // namespace
+}  // namespace banco
