@@ -1,10 +1,11 @@
 // Time of the guaranteed minimum forms and of the whole Resolver on eight variables, side by
 // side. Each random sample is a fixed seeded set of functions solved one by one; the median
-// and the 99th percentile of the single times are reported as counters (milliseconds).
+// and the 99th percentile of the single times are reported as counters (milliseconds of the
+// thread's processor time, so that other work on a shared machine does not inflate them).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -36,14 +37,20 @@ std::vector<std::vector<Entrada>> Muestra(bool mezcla, int cuantas = 300) {
 
 // Solves every function of the sample once per iteration and reports the median and the
 // 99th percentile of the single times.
+double MilisegundosDeProceso() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 template <typename F>
 void PorFuncion(benchmark::State& estado, const std::vector<std::vector<Entrada>>& muestra, F&& resuelve) {
   std::vector<double> tiempos;
   for (auto _ : estado) {
     for (const auto& t : muestra) {
-      const auto inicio = std::chrono::steady_clock::now();
+      const double inicio = MilisegundosDeProceso();
       resuelve(t);
-      tiempos.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count());
+      tiempos.push_back(MilisegundosDeProceso() - inicio);
     }
   }
   std::sort(tiempos.begin(), tiempos.end());
