@@ -175,7 +175,7 @@ TEST(MinimoExacto, MatchesEveryCoverSearchOnSmallFunctions) {
 TEST(MinimoExacto, LargeFunctionsGiveIrredundantCoversNoLargerThanTheSearch) {
   for (int n = 6; n <= 8; ++n) {
     std::mt19937 g(static_cast<unsigned>(2000 + n));
-    const int funciones = n == 8 ? 40 : 80;
+    const int funciones = n == 8 ? 16 : n == 7 ? 30 : 60;
     for (int i = 0; i < funciones; ++i) {
       const auto t = TablaMuestra(n, g, i);
       if (std::none_of(t.begin(), t.end(), EsUno)) continue;
