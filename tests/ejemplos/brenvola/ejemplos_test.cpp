@@ -12,6 +12,7 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
@@ -216,6 +217,47 @@ TEST_F(EjemplosDeCircuitos, TheFlipFlopTogglesOnEachPressOfTheButton) {
     EXPECT_EQ(leds->EstadoDeLed(0), q) << vez;
     EXPECT_EQ(leds->EstadoDeLed(1), !q) << vez;
   }
+  ConmutaEncendido();
+  EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(EjemplosDeCircuitos, TheDecimalCounterShowsTheDigitsInTurn) {
+  ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "contador_decimal.txt"));
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  auto* display = static_cast<TableroDeSieteSegmentos*>(PrimerTablero(kSieteSegmentos));
+  ASSERT_NE(display, nullptr);
+  ASSERT_EQ(mesa.componentes.Cuantos(), 2);
+  // Segments a to g of each digit as the 7447 draws it (6 without a, 9 without d).
+  const char* const kDigitos[] = {"abcdef", "bc",    "abdeg", "abcdg",   "bcfg",
+                                  "acdfg",  "cdefg", "abc",   "abcdefg", "abcfg"};
+  auto digito = [&] {
+    std::string lit;
+    for (int s = 0; s < 7; ++s)
+      if (display->EstadoDeLed(s)) lit += static_cast<char>('a' + s);
+    for (int d = 0; d < 10; ++d)
+      if (lit == kDigitos[d]) return d;
+    ADD_FAILURE() << "not a digit: " << lit;
+    return -1;
+  };
+  for (int s = 7; s < TableroDeSieteSegmentos::kSegmentos; ++s) EXPECT_FALSE(display->EstadoDeLed(s)) << s;
+  ConmutaEncendido();
+  ASSERT_TRUE(mesa.bON);
+  EXPECT_GE(digito(), 0) << "a digit shows from the start";
+  // Every second tick the digit goes one up, from 9 back to 0.
+  int antes = digito();
+  int pasos = 0;
+  for (int tic = 0; tic < 40; ++tic) {
+    reloj->Conmuta();
+    EjecutaFunciones();
+    const int ahora = digito();
+    if (ahora != antes) {
+      EXPECT_EQ(ahora, (antes + 1) % 10) << "tick " << tic;
+      ++pasos;
+    }
+    antes = ahora;
+  }
+  EXPECT_EQ(pasos, 20);
+  for (int s = 8; s < TableroDeSieteSegmentos::kSegmentos; ++s) EXPECT_FALSE(display->EstadoDeLed(s)) << s;
   ConmutaEncendido();
   EXPECT_TRUE(dialogos.llamadas.empty());
 }

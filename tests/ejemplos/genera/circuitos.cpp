@@ -14,6 +14,7 @@
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_pulsadores.h"
+#include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
@@ -203,6 +204,57 @@ bool Biestable() {
   });
 }
 
+// A 7490 counting the clock board's fastest wave in BCD (QA feeds the
+// second stage, every reset at ground) into a 7447 that lights the first
+// digit of the seven-segment display.
+bool ContadorDecimal() {
+  Protoboard& p = NuevaProtoboard(130, 40);
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  reloj->Muestra();
+  Tablero& display = *ColocaTablero(kSieteSegmentos);
+  display.UbicaEn(450, 420);
+  constexpr int kContador = 10;       // 7490: pin 14 over row E, pin 1 over row F
+  constexpr int kDecodificador = 25;  // 7447: pin 16 over row E, pin 1 over row F
+  if (Enchufa(7090, p, kContador) < 0 || Enchufa(7047, p, kDecodificador) < 0 || !AlimentaRieles(p)) return false;
+  auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
+  // Pin n of a chip of `patas` pins at column c; `fila` counts away from the chip.
+  auto pin = [&](int c, int patas, int n, int fila = 0) {
+    const int mitad = patas / 2;
+    return n <= mitad ? hueco(Abajo(c + n - 1, 4 - fila)) : hueco(Arriba(c + patas - n, fila));
+  };
+  auto contador = [&](int n, int fila = 0) { return pin(kContador, 14, n, fila); };
+  auto decodificador = [&](int n) { return pin(kDecodificador, 16, n); };
+  auto segmento = [&](int s) { return display.DireccionDePuerto(s); };
+  return TiendeTodos({
+      {&p, contador(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
+      {&p, contador(10), &p, hueco(RielSuperior(1, 14)), kNegro},  // GND
+      {&p, contador(2), &p, hueco(RielInferior(0, 11)), kNegro},   // R0(1)
+      {&p, contador(3), &p, hueco(RielInferior(0, 12)), kNegro},   // R0(2)
+      {&p, contador(6), &p, hueco(RielInferior(0, 15)), kNegro},   // R9(1)
+      {&p, contador(7), &p, hueco(RielInferior(0, 16)), kNegro},   // R9(2)
+      {&p, contador(12, 1), &p, contador(1, 1), kAzul},            // QA to CKB
+      {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoVcc), &p, hueco(RielInferior(1, 3)), kRojo},
+      {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoGnd), &p, hueco(RielInferior(0, 4)), kNegro},
+      {reloj, reloj->DireccionDePuerto(0), &p, contador(14), kAzul},   // fastest wave to CKA
+      {&p, decodificador(16), &p, hueco(RielSuperior(0, 25)), kRojo},  // VCC
+      {&p, decodificador(8), &p, hueco(RielInferior(0, 32)), kNegro},  // GND
+      {&p, decodificador(3), &p, hueco(RielInferior(1, 27)), kRojo},   // lamp test off
+      {&p, decodificador(5), &p, hueco(RielInferior(1, 29)), kRojo},   // ripple blanking off
+      {&p, contador(12), &p, decodificador(7), kAzul},                 // QA to A
+      {&p, contador(9), &p, decodificador(1), kAzul},                  // QB to B
+      {&p, contador(8), &p, decodificador(2), kAzul},                  // QC to C
+      {&p, contador(11), &p, decodificador(6), kAzul},                 // QD to D
+      {&p, decodificador(13), &display, segmento(0), kVerde},          // a
+      {&p, decodificador(12), &display, segmento(1), kVerde},          // b
+      {&p, decodificador(11), &display, segmento(2), kVerde},          // c
+      {&p, decodificador(10), &display, segmento(3), kVerde},          // d
+      {&p, decodificador(9), &display, segmento(4), kVerde},           // e
+      {&p, decodificador(15), &display, segmento(5), kVerde},          // f
+      {&p, decodificador(14), &display, segmento(6), kVerde},          // g
+      {&display, display.DireccionDePuerto(TableroDeSieteSegmentos::kPuertoVcc), &p, hueco(RielSuperior(0, 40)), kRojo},
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -212,10 +264,9 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path carpeta = argv[1];
   const std::map<std::string, std::function<bool()>> ejemplos = {
-      {"compuerta_and.txt", CompuertaAnd},
-      {"sumador.txt", Sumador},
-      {"contador_binario.txt", ContadorBinario},
-      {"biestable.txt", Biestable},
+      {"compuerta_and.txt", CompuertaAnd},       {"sumador.txt", Sumador},
+      {"contador_binario.txt", ContadorBinario}, {"biestable.txt", Biestable},
+      {"contador_decimal.txt", ContadorDecimal},
   };
   for (const auto& [nombre, monta] : ejemplos) {
     ReiniciaMesa();
