@@ -23,6 +23,7 @@ enum Orden : int {
   kOrdenDeshacer = 130,
   kOrdenRehacer = 131,
   kOrdenEliminar = 132,
+  kOrdenVerNiveles = 140,
   kOrdenContacto = 300,
   kOrdenGuia = 301,
   kOrdenSalir = 905,

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "brenvola/app/estado.h"
+#include "brenvola/boards/redes_en_mesa.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
 #include "brenvola/recursos/recursos.h"
@@ -16,6 +17,10 @@ namespace {
 
 constexpr int kPasoDeLinea = 20;
 constexpr int kPasoDePagina = 100;
+// Half the side of the square outlining a hole or terminal of the net under
+// the pointer, and the radius of a level mark.
+constexpr int kMedioContorno = 5;
+constexpr int kRadioDeNivel = 2;
 
 }  // namespace
 
@@ -52,7 +57,67 @@ MesaDeTrabajo::MesaDeTrabajo(QWidget* padre) : QAbstractScrollArea(padre), venta
 
 MesaDeTrabajo::~MesaDeTrabajo() = default;
 
-void MesaDeTrabajo::Repinta() { ventana_.Repinta(); }
+void MesaDeTrabajo::Repinta() {
+  soloAyudas_ = QRect();
+  // The table may have changed under the pointer: outline its net afresh.
+  puertoSobrevolado_ = BuscaPuerto(raton).puerto;
+  contornos_ = PuntosDeLaRed(puertoSobrevolado_);
+  ventana_.Repinta();
+}
+
+void MesaDeTrabajo::VerNiveles(bool ver) {
+  verNiveles_ = ver;
+  Repinta();
+}
+
+QString MesaDeTrabajo::TextoDeSonda() const {
+  if (!mesa.bON) return {};
+  const Puerto* puerto = BuscaPuerto(raton).puerto;
+  if (puerto == nullptr) return {};
+  switch (NivelDeSonda(puerto)) {
+    case '1': return QStringLiteral("Nivel: 1");
+    case '0': return QStringLiteral("Nivel: 0");
+    default: return QStringLiteral("sin conexión");
+  }
+}
+
+void MesaDeTrabajo::Sobrevuela() {
+  const Puerto* puerto = BuscaPuerto(raton).puerto;
+  if (puerto == puertoSobrevolado_) return;
+  puertoSobrevolado_ = puerto;
+  std::vector<Punto> nuevos = PuntosDeLaRed(puerto);
+  // Only the squares of the old and the new outlines need painting again.
+  QRegion cambio;
+  auto cuadro = [this](Punto c) {
+    return QRect(c.x - offset.x - kMedioContorno - 1, c.y - offset.y - kMedioContorno - 1, 2 * kMedioContorno + 3,
+                 2 * kMedioContorno + 3);
+  };
+  for (Punto c : contornos_) cambio += cuadro(c);
+  for (Punto c : nuevos) cambio += cuadro(c);
+  contornos_ = std::move(nuevos);
+  if (cambio.isEmpty()) return;
+  soloAyudas_ |= cambio.boundingRect();
+  viewport()->update(cambio);
+}
+
+void MesaDeTrabajo::PintaAyudas(QPainter& p, const QRect& area) const {
+  if (verNiveles_ && mesa.bON) {
+    p.setPen(Qt::NoPen);
+    for (const PuntoConNivel& n : NivelesDeLasRedes()) {
+      const QPoint c(n.centro.x - offset.x, n.centro.y - offset.y);
+      if (!area.adjusted(-kRadioDeNivel, -kRadioDeNivel, kRadioDeNivel, kRadioDeNivel).contains(c)) continue;
+      p.setBrush(n.alto ? QColor(230, 0, 0) : QColor(40, 40, 40));
+      p.drawEllipse(c, kRadioDeNivel, kRadioDeNivel);
+    }
+  }
+  if (!contornos_.empty()) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0, 120, 255), 2));
+    for (Punto c : contornos_)
+      p.drawRect(c.x - offset.x - kMedioContorno, c.y - offset.y - kMedioContorno, 2 * kMedioContorno,
+                 2 * kMedioContorno);
+  }
+}
 
 // The scroll bars cover the table: a position runs from 0 to the table size
 // less the visible size, and the thumb is as large as the visible part.
@@ -107,12 +172,17 @@ void MesaDeTrabajo::scrollContentsBy(int, int) {
 }
 
 void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
-  DibujaMesa(lienzo_, auxiliar_);
+  // A repaint that only the hover outlines asked for copies the canvas as it
+  // was last drawn; any other draws the table again.
+  const bool soloAyudas = !soloAyudas_.isEmpty() && soloAyudas_.contains(e->rect());
+  soloAyudas_ = QRect();
+  if (!soloAyudas) DibujaMesa(lienzo_, auxiliar_);
   QPainter p(viewport());
   const QRect visible(QPoint(0, 0), viewport()->size());
-  p.fillRect(visible, palette().window());
-  p.drawImage(QPoint(0, 0), QImagenDe(lienzo_), visible.translated(offset.x, offset.y));
+  p.fillRect(e->rect(), palette().window());
+  p.drawImage(e->rect().topLeft(), QImagenDe(lienzo_), e->rect().translated(offset.x, offset.y));
   ventana_.PintaSuperposicion(p, e->rect());
+  PintaAyudas(p, e->rect().intersected(visible));
 }
 
 void MesaDeTrabajo::PuntoDeMesa(const QMouseEvent* e) {
@@ -148,6 +218,8 @@ void MesaDeTrabajo::mouseMoveEvent(QMouseEvent* e) {
     mesa.componentes.EnMovimiento(raton.x, raton.y);
     Repinta();
   }
+  Sobrevuela();
+  if (alActuar_) alActuar_();
 }
 
 void MesaDeTrabajo::mousePressEvent(QMouseEvent* e) {

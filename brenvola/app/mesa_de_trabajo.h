@@ -2,6 +2,7 @@
 #include <QAbstractScrollArea>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "brenvola/circuit/rechazo.h"
 #include "plataforma/imagen.h"
@@ -48,6 +49,16 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // Called after every gesture on the table, once the core has acted on it.
   void AlActuar(std::function<void()> f) { alActuar_ = std::move(f); }
 
+  // Marks every hole and terminal of a driven net with its level while the
+  // supply is on (red for 1, dark for 0).
+  void VerNiveles(bool ver);
+  bool VeNiveles() const { return verNiveles_; }
+  // The holes and terminals outlined now: the net under the pointer.
+  const std::vector<Punto>& Contornos() const { return contornos_; }
+  // The logic probe's reading of the net under the pointer: "Nivel: 1",
+  // "Nivel: 0" or "sin conexión" while the supply is on, empty otherwise.
+  QString TextoDeSonda() const;
+
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
   // The window as the bench's code sees it (direct drawing, pointer moves).
@@ -82,6 +93,11 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   bool EmpiezaCable();
   // Tells the window why the table refused a gesture (nothing for Ninguno).
   void Rechazado(Rechazo r);
+  // The pointer rests at `raton`: outlines the net of the port under it,
+  // repainting only the outlines that change.
+  void Sobrevuela();
+  // Draws the net outlines and the level marks over the copied canvas.
+  void PintaAyudas(QPainter& p, const QRect& area) const;
 
   VentanaQt ventana_;
   Imagen lienzo_;
@@ -91,6 +107,11 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   bool editado_ = false;  // the gesture under way changed the circuit
   std::function<void(const QString&)> alRechazar_;
   std::function<void()> alActuar_;
+
+  std::vector<Punto> contornos_;  // centres of the outlined net's points
+  const Puerto* puertoSobrevolado_ = nullptr;
+  bool verNiveles_ = false;
+  QRect soloAyudas_;  // a pending repaint that only the outlines need
 
   Punto offset;                            // table point of the window's top-left pixel
   Punto raton;                             // table point of the mouse's last event

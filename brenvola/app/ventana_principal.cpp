@@ -150,6 +150,10 @@ void VentanaPrincipal::CreaMenu() {
     NuevaAccion(menu, QString::fromUtf8(e.texto), e.codigo);
   }
 
+  QMenu* ver = barra->addMenu(QStringLiteral("Ver"));
+  QAction* niveles = NuevaAccion(ver, QStringLiteral("Ver niveles"), kOrdenVerNiveles);
+  niveles->setCheckable(true);
+
   QMenu* tutoriales = barra->addMenu(QStringLiteral("Tutoriales"));
   NuevaAccion(tutoriales, QStringLiteral("PLA de 4 x 8 x 4"), kOrdenPLA);
   QMenu* ayuda = barra->addMenu(QStringLiteral("Ayuda"));
@@ -249,6 +253,8 @@ void VentanaPrincipal::MuestraRechazo(const QString& texto) {
 void VentanaPrincipal::ActualizaOscilacion() {
   const QString texto = Oscila() ? TextoDeOscilacion() : QString();
   if (estado_[1]->text() != texto) estado_[1]->setText(texto);
+  const QString sonda = mesa_->TextoDeSonda();
+  if (estado_[2]->text() != sonda) estado_[2]->setText(sonda);
 }
 
 void VentanaPrincipal::ColocaPartesDeEstado() {
@@ -309,6 +315,7 @@ void VentanaPrincipal::Comando(int numero) {
       mesa_->Repinta();
       return;
     case kOrdenContacto: MuestraInformacion(); return;
+    case kOrdenVerNiveles: mesa_->VerNiveles(Accion(kOrdenVerNiveles)->isChecked()); return;
     case kOrdenGuia: MuestraGuia(this); return;
     case kOrdenColorDeCable:
       mesa.cables.Color(&mesa_->Ventana());

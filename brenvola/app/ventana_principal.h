@@ -71,7 +71,8 @@ class VentanaPrincipal : public QMainWindow {
   void ColocaPartesDeEstado();
   // Shows why the table refused a gesture in the first part for a few seconds.
   void MuestraRechazo(const QString& texto);
-  // Shows or clears the oscillation mark as the core's last settles left it.
+  // Shows or clears the oscillation mark as the core's last settles left it,
+  // and the probe's reading of the net under the pointer.
   void ActualizaOscilacion();
 
   void Nuevo();

@@ -70,9 +70,10 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
   QMenuBar* barra = ventana->menuBar();
   std::vector<QString> titulos;
   for (QAction* a : barra->actions()) titulos.push_back(a->text());
-  EXPECT_EQ(titulos, (std::vector<QString>{QStringLiteral("&Circuitos"), QStringLiteral("&Edición"),
-                                           QStringLiteral("Tableros"), QStringLiteral("Circuitos TTL"),
-                                           QStringLiteral("Tutoriales"), QStringLiteral("Ayuda")}));
+  EXPECT_EQ(titulos,
+            (std::vector<QString>{QStringLiteral("&Circuitos"), QStringLiteral("&Edición"), QStringLiteral("Tableros"),
+                                  QStringLiteral("Circuitos TTL"), QStringLiteral("Ver"), QStringLiteral("Tutoriales"),
+                                  QStringLiteral("Ayuda")}));
   using E = std::vector<std::pair<QString, int>>;
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Circuitos"))), (E{{"Nuevo", 101},
                                                                     {"Recuperar...", 102},
@@ -88,6 +89,7 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                   {"Leds", 4996},
                                                                   {"Leds de siete segmentos", 4995},
                                                                   {"Temporizador", 4994}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ver"))), (E{{"Ver niveles", 140}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tutoriales"))), (E{{"PLA de 4 x 8 x 4", 4992}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ayuda"))),
             (E{{"Guía rápida", 301}, {"Ejemplos>", 0}, {"-", 0}, {"Contacto..", 300}}));

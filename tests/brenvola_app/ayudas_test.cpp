@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QStatusBar>
 
+#include <algorithm>
+
 #include "banco.h"
 #include "brenvola/circuit/operaciones.h"
 
@@ -180,6 +182,112 @@ TEST_F(AyudasTest, StatusBarPartsFitTheirLongestTexts) {
     QLabel* parte = partes[c.parte];
     EXPECT_GE(parte->contentsRect().width(), parte->fontMetrics().horizontalAdvance(c.texto));
   }
+}
+
+// A table point in view with no board under it.
+constexpr Punto kLejos{950, 560};
+
+bool Contiene(const std::vector<Punto>& puntos, Punto p) {
+  return std::find(puntos.begin(), puntos.end(), p) != puntos.end();
+}
+
+// The pointer over a hole outlines its net: its strip and what wires join.
+TEST_F(AyudasTest, HoverOutlinesTheWholeNet) {
+  Tablero& p = Coloca(kOrdenProtoboard);
+  ASSERT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, RielSuperior(0, 10))));
+  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, Abajo(30, 4))));
+  Mueve(Hueco(p, Arriba(3, 2)));
+  const std::vector<Punto> red = Mesa().Contornos();
+  for (int fila = 0; fila < 5; ++fila) EXPECT_TRUE(Contiene(red, Hueco(p, Arriba(3, fila)))) << fila;
+  EXPECT_TRUE(Contiene(red, Hueco(p, RielSuperior(0, 10))));
+  EXPECT_TRUE(Contiene(red, Hueco(p, RielSuperior(0, 0))));
+  for (Punto fuera :
+       {Hueco(p, Arriba(4, 0)), Hueco(p, Abajo(3, 0)), Hueco(p, RielSuperior(1, 10)), Terminal(*mesa.fuentedc, 0)})
+    EXPECT_FALSE(Contiene(red, fuera));
+  // Over a supply terminal: the terminal, its wire's column, not the rail.
+  Mueve(Terminal(*mesa.fuentedc, 0));
+  const std::vector<Punto> fuente = Mesa().Contornos();
+  EXPECT_TRUE(Contiene(fuente, Terminal(*mesa.fuentedc, 0)));
+  for (int fila = 0; fila < 5; ++fila) EXPECT_TRUE(Contiene(fuente, Hueco(p, Abajo(30, fila)))) << fila;
+  EXPECT_FALSE(Contiene(fuente, Hueco(p, RielSuperior(0, 10))));
+  // Away from every hole nothing is outlined.
+  ASSERT_EQ(BuscaPuerto(kLejos).puerto, nullptr);
+  Mueve(kLejos);
+  EXPECT_TRUE(Mesa().Contornos().empty());
+}
+
+// A 7404 fed from the rails with its first input grounded: the probe reads
+// the net under the pointer, and "Ver niveles" marks the driven nets.
+class SondaTest : public BancoTest {
+ protected:
+  void SetUp() override {
+    BancoTest::SetUp();
+    p = &Coloca(kOrdenProtoboard);
+    Orden(7004);
+    LlevaChip(0, Hueco(*p, Arriba(20, 4)));
+    ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
+    ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(*p, RielSuperior(0, 0))));
+    ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 4), Hueco(*p, RielSuperior(1, 0))));
+    ASSERT_TRUE(Cablea(Hueco(*p, Arriba(20, 0)), Hueco(*p, RielSuperior(0, 17))));
+    ASSERT_TRUE(Cablea(Hueco(*p, Abajo(26, 4)), Hueco(*p, RielSuperior(1, 23))));
+    ASSERT_TRUE(Cablea(Hueco(*p, Abajo(20, 4)), Hueco(*p, RielSuperior(1, 30))));  // pin 1 to ground
+  }
+  Tablero* p = nullptr;
+};
+
+TEST_F(SondaTest, TheProbeReadsTheNetUnderThePointer) {
+  Mueve(Hueco(*p, Abajo(21, 1)));
+  EXPECT_TRUE(ventana->TextoDeEstado(2).isEmpty());  // the supply is off
+  Clic(InterruptorDeFuente());
+  ASSERT_TRUE(mesa.bON);
+  struct Caso {
+    const char* nombre;
+    Punto donde;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {"output 1Y", Hueco(*p, Abajo(21, 2)), QStringLiteral("Nivel: 1")},
+      {"grounded input 1A", Hueco(*p, Abajo(20, 2)), QStringLiteral("Nivel: 0")},
+      {"supply rail", Hueco(*p, RielSuperior(0, 40)), QStringLiteral("Nivel: 1")},
+      {"free column", Hueco(*p, Arriba(5, 1)), QStringLiteral("sin conexión")},
+      {"no hole", kLejos, QString()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Mueve(c.donde);
+    EXPECT_EQ(ventana->TextoDeEstado(2), c.texto);
+  }
+  Mueve(Hueco(*p, Abajo(21, 2)));
+  Clic(InterruptorDeFuente());
+  EXPECT_TRUE(ventana->TextoDeEstado(2).isEmpty());
+}
+
+TEST_F(SondaTest, VerNivelesMarksDrivenNetsAfterEachSettle) {
+  QAction* niveles = ventana->Accion(kOrdenVerNiveles);
+  ASSERT_NE(niveles, nullptr);
+  EXPECT_TRUE(niveles->isCheckable());
+  EXPECT_FALSE(niveles->isChecked());
+  Clic(InterruptorDeFuente());
+  ASSERT_TRUE(mesa.bON);
+  Mueve(kLejos);
+  auto pixel = [this](Punto punto) {
+    Vista()->repaint();
+    const QPoint v = EnVentana(punto);
+    return QColor(Vista()->grab().toImage().pixel(v));
+  };
+  const Punto salida = Hueco(*p, Abajo(21, 3)), entrada = Hueco(*p, Abajo(20, 3)), libre = Hueco(*p, Arriba(5, 1));
+  const QColor antes = pixel(libre);
+  EXPECT_NE(pixel(salida), QColor(230, 0, 0));
+  niveles->trigger();
+  EXPECT_TRUE(Mesa().VeNiveles());
+  EXPECT_EQ(pixel(salida), QColor(230, 0, 0));
+  EXPECT_EQ(pixel(entrada), QColor(40, 40, 40));
+  EXPECT_EQ(pixel(libre), antes);
+  // Switched off, no net is driven and nothing is marked.
+  Clic(InterruptorDeFuente());
+  EXPECT_NE(pixel(salida), QColor(230, 0, 0));
+  niveles->trigger();
+  EXPECT_FALSE(Mesa().VeNiveles());
 }
 
 }  // namespace

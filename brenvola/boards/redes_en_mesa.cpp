@@ -1,0 +1,70 @@
+#include "brenvola/boards/redes_en_mesa.h"
+
+#include "brenvola/boards/tablero_de_fuente_dc.h"
+#include "brenvola/boards/tablero_de_interruptores.h"
+#include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/boards/tablero_de_pulsadores.h"
+#include "brenvola/boards/tablero_de_siete_segmentos.h"
+#include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/protoboard.h"
+
+std::optional<Punto> CentroEnMesa(const Tablero& t, int i) {
+  if (i < 0 || i >= t.NumeroDePuertos()) return std::nullopt;
+  Punto c;
+  switch (t.Tipo()) {
+    case kProtoboard: c = Protoboard::CentroDePuerto(i); break;
+    case kInterruptores: c = TableroDeInterruptores::CentroDePuerto(i); break;
+    case kPulsadores: c = TableroDePulsadores::CentroDePuerto(i); break;
+    case kLeds: c = TableroDeLeds::CentroDePuerto(i); break;
+    case kFuenteDC: c = TableroDeFuenteDC::CentroDePuerto(i); break;
+    case kTemporizadores: c = TableroDeTemporizadores::CentroDePuerto(i); break;
+    case kSieteSegmentos: c = TableroDeSieteSegmentos::CentroDePuerto(i); break;
+    default: return std::nullopt;
+  }
+  return Punto{t.EsquinaX() + c.x, t.EsquinaY() + c.y};
+}
+
+namespace {
+
+// Calls f(centre, port) for every port of every visible board with a centre.
+template <class F>
+void RecorrePuertos(F f) {
+  for (const auto& t : mesa.tablero) {
+    if (t.get() == mesa.reloj) {
+      const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
+      if (reloj != nullptr && !reloj->EstaVisible()) continue;
+    }
+    for (int i = 0; i < t->NumeroDePuertos(); ++i) {
+      const std::optional<Punto> centro = CentroEnMesa(*t, i);
+      if (centro) f(*centro, *t->DireccionDePuerto(i));
+    }
+  }
+}
+
+}  // namespace
+
+// Every port of a net carries the net's node number: the strips of a board
+// are numbered apart, and a wire gives both joined nets the smaller number.
+std::vector<Punto> PuntosDeLaRed(const Puerto* puerto) {
+  std::vector<Punto> puntos;
+  if (puerto == nullptr) return puntos;
+  const int nodo = puerto->Nodo();
+  RecorrePuertos([&](Punto c, const Puerto& p) {
+    if (p.Nodo() == nodo) puntos.push_back(c);
+  });
+  return puntos;
+}
+
+std::vector<PuntoConNivel> NivelesDeLasRedes() {
+  std::vector<PuntoConNivel> puntos;
+  RecorrePuertos([&](Punto c, const Puerto& p) {
+    if (EsTipoQueExcita(p.Tipo())) puntos.push_back({c, p.Estado() == '1'});
+  });
+  return puntos;
+}
+
+char NivelDeSonda(const Puerto* puerto) {
+  if (puerto == nullptr || !EsTipoQueExcita(puerto->Tipo())) return 0;
+  return puerto->Estado() == '1' ? '1' : '0';
+}
