@@ -19,6 +19,8 @@ enum Orden : int {
   kOrdenRecuperar = 102,
   kOrdenAlmacenar = 103,
   kOrdenAlmacenarEn = 104,
+  kOrdenExportarImagen = 105,
+  kOrdenImprimir = 106,
   kOrdenColorDeCable = 120,
   kOrdenDeshacer = 130,
   kOrdenRehacer = 131,

@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QKeySequence>
 #include <QMetaObject>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QStyle>
 #include <QStatusBar>
 #include <QTimer>
@@ -17,6 +19,7 @@
 #include "brenvola/app/estado.h"
 #include "brenvola/app/guia.h"
 #include "brenvola/app/historial.h"
+#include "brenvola/app/imagen_de_mesa.h"
 #include "brenvola/app/iconos.h"
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/chips/componentes.h"
@@ -107,6 +110,9 @@ void VentanaPrincipal::CreaMenu() {
   NuevaAccion(circuitos, QStringLiteral("Almacenar"), kOrdenAlmacenar)->setShortcut(QKeySequence::Save);
   NuevaAccion(circuitos, QStringLiteral("Almacenar en..."), kOrdenAlmacenarEn)
       ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  circuitos->addSeparator();
+  NuevaAccion(circuitos, QStringLiteral("Exportar imagen..."), kOrdenExportarImagen);
+  NuevaAccion(circuitos, QStringLiteral("Imprimir..."), kOrdenImprimir)->setShortcut(QKeySequence::Print);
   circuitos->addSeparator();
   NuevaAccion(circuitos, QStringLiteral("Salir"), kOrdenSalir);
 
@@ -293,6 +299,8 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenRecuperar: Recuperar(); return;
     case kOrdenAlmacenar: Almacenar(); return;
     case kOrdenAlmacenarEn: AlmacenarEn(); return;
+    case kOrdenExportarImagen: ExportarImagen(); return;
+    case kOrdenImprimir: Imprimir(); return;
     case kOrdenDeshacer: Deshacer(); return;
     case kOrdenRehacer: Rehacer(); return;
     case kOrdenEliminar: mesa_->EliminaBajoElPuntero(); return;
@@ -474,6 +482,27 @@ void VentanaPrincipal::AlmacenarEn() {
   } else {
     Error(kErrorGrabacion);
   }
+}
+
+// ---- Pictures of the table ----
+
+void VentanaPrincipal::ExportarImagen() {
+  PeticionDeArchivo peticion;
+  peticion.filtros = {{"Imágenes PNG (*.png)", "*.png"}};
+  peticion.extensionPorDefecto = "png";
+  peticion.confirmarReemplazo = true;
+  const std::optional<std::string> ruta = DialogoGuardar(peticion);
+  if (!ruta) return;
+  if (!ExportaImagen(*ruta))
+    MuestraMensaje("Error de archivos", "La imagen no pudo ser almacenada.", Icono::Aviso, Botones::Aceptar);
+}
+
+void VentanaPrincipal::Imprimir() {
+  QPrinter impresora(QPrinter::HighResolution);
+  QPrintPreviewDialog vista(&impresora, this);
+  vista.setWindowTitle(QStringLiteral("Imprimir el circuito"));
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [](QPrinter* p) { ImprimeMesa(*p); });
+  vista.exec();
 }
 
 // ---- Tick and shut-down ----

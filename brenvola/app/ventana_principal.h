@@ -81,6 +81,8 @@ class VentanaPrincipal : public QMainWindow {
   void Recuperado();
   void Almacenar();
   void AlmacenarEn();
+  void ExportarImagen();
+  void Imprimir();
   // Asks whether to save a modified circuit. False abandons the command.
   bool ConfirmaGuardar();
   void ColocaTablero(int tipo);

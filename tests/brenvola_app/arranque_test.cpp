@@ -80,6 +80,9 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                     {"Almacenar", 103},
                                                                     {"Almacenar en...", 104},
                                                                     {"-", 0},
+                                                                    {"Exportar imagen...", 105},
+                                                                    {"Imprimir...", 106},
+                                                                    {"-", 0},
                                                                     {"Salir", 905}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Edición"))),
             (E{{"Deshacer", 130}, {"Rehacer", 131}, {"-", 0}, {"Eliminar", 132}}));

@@ -1,0 +1,64 @@
+#include "brenvola/app/imagen_de_mesa.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include "brenvola/app/mesa_de_trabajo.h"
+#include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/circuit/mesa.h"
+#include "brenvola/recursos/recursos.h"
+#include "plataforma/imagen.h"
+#include "plataforma/qt_puente.h"
+
+namespace {
+
+constexpr int kMargen = 10;
+
+}  // namespace
+
+QRect AreaUsada() {
+  const Imagen& fondo = CargaImagen(1000);
+  const QRect mesaEntera(0, 0, fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto());
+  QRect area;
+  for (const auto& t : mesa.tablero) {
+    const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
+    if (reloj != nullptr && !reloj->EstaVisible()) continue;  // not drawn
+    area |= QRect(t->EsquinaX(), t->EsquinaY(), t->Anchura(), t->Altura());
+  }
+  for (const Componente& c : mesa.componentes) area |= QRect(c.Ubicacion().x, c.Ubicacion().y, c.Ancho(), c.Alto());
+  for (const Cable& c : mesa.cables.lista)
+    for (int i = 0; i < 6; ++i) area |= QRect(c.P(i).x - 3, c.P(i).y - 3, 7, 7);
+  if (area.isEmpty()) return mesaEntera;
+  return area.adjusted(-kMargen, -kMargen, kMargen, kMargen).intersected(mesaEntera);
+}
+
+QImage ImagenDeMesa(bool soloAreaUsada) {
+  const Imagen& fondo = CargaImagen(1000);
+  Imagen lienzo(fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto(), Rgb(255, 255, 255));
+  Imagen auxiliar(1, 1);
+  DibujaMesa(lienzo, auxiliar);
+  const QImage entera = QImagenDe(lienzo).copy();
+  return soloAreaUsada ? entera.copy(AreaUsada()) : entera;
+}
+
+bool ExportaImagen(const std::string& ruta, bool soloAreaUsada) {
+  QSaveFile archivo(QString::fromStdString(ruta));
+  if (!archivo.open(QIODevice::WriteOnly)) return false;
+  if (!ImagenDeMesa(soloAreaUsada).save(&archivo, "PNG")) {
+    archivo.cancelWriting();
+    return false;
+  }
+  return archivo.commit();
+}
+
+void ImprimeMesa(QPrinter& impresora) {
+  const QImage imagen = ImagenDeMesa(true);
+  QPainter p(&impresora);
+  if (!p.isActive()) return;
+  const QRect pagina = p.viewport();
+  QSize tamano = imagen.size();
+  tamano.scale(pagina.size(), Qt::KeepAspectRatio);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRect(pagina.topLeft(), tamano), imagen);
+}

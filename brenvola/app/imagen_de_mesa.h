@@ -1,0 +1,19 @@
+#pragma once
+#include <QImage>
+#include <QRect>
+#include <string>
+
+class QPrinter;
+
+// Pictures of the work table for worksheets: the area the circuit uses
+// (boards, chips and wires with a small margin), saved as PNG or printed.
+
+// The table area the circuit covers, in table coordinates; the whole table
+// when nothing is placed.
+QRect AreaUsada();
+// The table as drawn on screen, cut to the used area or whole.
+QImage ImagenDeMesa(bool soloAreaUsada = true);
+// Writes ImagenDeMesa as a PNG file; false when it could not be written.
+bool ExportaImagen(const std::string& ruta, bool soloAreaUsada = true);
+// Prints the used area scaled to fit the printer's page, keeping its proportions.
+void ImprimeMesa(QPrinter& impresora);
