@@ -6,9 +6,12 @@
 //    copy of the visible part, as every repaint does.
 //  - RepintaVentana: the same through the real work-table window (Qt's paint
 //    event on the offscreen platform).
+//  - Sobrevuela: the pointer moves from a rail hole to a chip's column and
+//    back; each move outlines the new net and paints only the outlines.
 //  - Tic: one clock tick: the clock steps, the circuit settles, the table is
 //    painted.
 #include <QApplication>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -155,6 +158,37 @@ void BM_RepintaVentana(benchmark::State& estado) {
   Comprueba(estado);
 }
 BENCHMARK(BM_RepintaVentana)->Unit(benchmark::kMillisecond);
+
+void BM_Sobrevuela(benchmark::State& estado) {
+  MesaDeTrabajo& mesaDeTrabajo = *ventana->Mesa();
+  QWidget* vista = mesaDeTrabajo.viewport();
+  if (!vista->isVisible() || vista->width() < 100) estado.SkipWithError("work table not shown");
+  auto& p = static_cast<Protoboard&>(*mesa.tablero[2]);
+  const Punto d = mesaDeTrabajo.Desplazamiento();
+  const Punto puntos[] = {Centro(p, RielSuperior(0, 40)), Centro(p, Abajo(9, 3))};
+  // Switched off, the ticks that run while the events are processed leave
+  // the table alone, so any drawing of the table would be the hover's.
+  ConmutaEncendido();
+  vista->repaint();
+  Imagen& lienzo = const_cast<Imagen&>(mesaDeTrabajo.Lienzo());
+  lienzo.Pixel(0, 0, Rgb(1, 2, 3));
+  size_t contornos = 0;
+  int i = 0;
+  for (auto _ : estado) {
+    const Punto q = puntos[i++ % 2];
+    const QPointF en(q.x - d.x, q.y - d.y);
+    QMouseEvent movimiento(QEvent::MouseMove, en, vista->mapToGlobal(en), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(vista, &movimiento);
+    QCoreApplication::processEvents();
+    contornos += mesaDeTrabajo.Contornos().size();
+  }
+  // Hovering paints the outlines over the canvas as it was: never the table.
+  if (lienzo.Pixel(0, 0) != Rgb(1, 2, 3)) estado.SkipWithError("the table was drawn again");
+  ConmutaEncendido();
+  estado.counters["contornos"] = benchmark::Counter(static_cast<double>(contornos), benchmark::Counter::kAvgIterations);
+  Comprueba(estado);
+}
+BENCHMARK(BM_Sobrevuela)->Unit(benchmark::kMillisecond);
 
 void BM_Tic(benchmark::State& estado) {
   Imagen lienzo(2000, 1500);
