@@ -102,10 +102,11 @@ void MesaDeTrabajo::Sobrevuela() {
 
 void MesaDeTrabajo::PintaAyudas(QPainter& p, const QRect& area) const {
   if (verNiveles_ && mesa.bON) {
-    p.setPen(Qt::NoPen);
     for (const PuntoConNivel& n : NivelesDeLasRedes()) {
       const QPoint c(n.centro.x - offset.x, n.centro.y - offset.y);
       if (!area.adjusted(-kRadioDeNivel, -kRadioDeNivel, kRadioDeNivel, kRadioDeNivel).contains(c)) continue;
+      // A dark mark gets a light ring so that it shows on a black hole.
+      p.setPen(n.alto ? QPen(Qt::NoPen) : QPen(Qt::white, 1));
       p.setBrush(n.alto ? QColor(230, 0, 0) : QColor(40, 40, 40));
       p.drawEllipse(c, kRadioDeNivel, kRadioDeNivel);
     }
