@@ -15,6 +15,22 @@
 
 namespace {
 
+// Under the sanitizers every search runs tens of times slower: the tests that
+// run whole Resolvers take a quarter of their sample there and leave out the
+// eight-variable functions, some of which take seconds even in an optimised
+// build; the ordinary build runs the whole sample.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kDivisorDeMuestra = 4;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr int kDivisorDeMuestra = 4;
+#else
+constexpr int kDivisorDeMuestra = 1;
+#endif
+#else
+constexpr int kDivisorDeMuestra = 1;
+#endif
+
 bool EsUno(Entrada e) { return e == ENTRADA_UNO; }
 bool EsCero(Entrada e) { return e == ENTRADA_CERO || e == ENTRADA_INDEFINIDA; }
 
@@ -173,9 +189,10 @@ TEST(MinimoExacto, MatchesEveryCoverSearchOnSmallFunctions) {
 }
 
 TEST(MinimoExacto, LargeFunctionsGiveIrredundantCoversNoLargerThanTheSearch) {
-  for (int n = 6; n <= 8; ++n) {
+  const int hasta = kDivisorDeMuestra > 1 ? 7 : 8;
+  for (int n = 6; n <= hasta; ++n) {
     std::mt19937 g(static_cast<unsigned>(2000 + n));
-    const int funciones = n == 8 ? 16 : n == 7 ? 30 : 60;
+    const int funciones = (n == 8 ? 16 : n == 7 ? 30 : 60) / kDivisorDeMuestra;
     for (int i = 0; i < funciones; ++i) {
       const auto t = TablaMuestra(n, g, i);
       if (std::none_of(t.begin(), t.end(), EsUno)) continue;
@@ -266,7 +283,7 @@ TEST(ResuelveConMinimos, EarlyStopGivesTheSameSolutionAsTheFullSearch) {
   int paradas = 0;
   for (int n = 3; n <= 8; ++n) {
     std::mt19937 g(static_cast<unsigned>(3000 + n));
-    for (int i = 0; i < (n == 8 ? 12 : 30); ++i) {
+    for (int i = 0; i < (n == 8 ? 12 : 30) / kDivisorDeMuestra; ++i) {
       const auto t = TablaMuestra(n, g, i);
       if (std::none_of(t.begin(), t.end(), EsUno)) continue;
       const std::string que = std::to_string(n) + " variables, function " + std::to_string(i) + " " + Texto(t);
