@@ -85,6 +85,7 @@ void MesaDeTrabajo::Sobrevuela() {
   const Puerto* puerto = BuscaPuerto(raton).puerto;
   if (puerto == puertoSobrevolado_) return;
   puertoSobrevolado_ = puerto;
+  viewport()->setToolTip(QString::fromStdString(TextoDePatilla(puerto)));
   std::vector<Punto> nuevos = PuntosDeLaRed(puerto);
   // Only the squares of the old and the new outlines need painting again.
   QRegion cambio;

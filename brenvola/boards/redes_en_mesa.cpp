@@ -68,3 +68,33 @@ char NivelDeSonda(const Puerto* puerto) {
   if (puerto == nullptr || !EsTipoQueExcita(puerto->Tipo())) return 0;
   return puerto->Estado() == '1' ? '1' : '0';
 }
+
+namespace {
+
+const char* PapelDePatilla(char tipo) {
+  switch (tipo) {
+    case 'E': return "entrada";
+    case 'S': return "salida";
+    case 'V': return "alimentación (VCC)";
+    case 'G': return "tierra (GND)";
+    default: return "sin conexión";
+  }
+}
+
+}  // namespace
+
+std::string TextoDePatilla(const Puerto* puerto) {
+  if (puerto == nullptr) return {};
+  for (int k = 0; k < mesa.componentes.Cuantos(); ++k) {
+    const Componente& chip = mesa.componentes[k];
+    for (int i = 1; i <= chip.NumeroDePines(); ++i) {
+      if (!chip.TieneCasilla(i) || chip.DireccionDeCasilla(i) != puerto) continue;
+      const int numero = chip.Codigo() - 7000;
+      std::string parte = "74";
+      if (numero < 10) parte += '0';
+      parte += std::to_string(numero);
+      return parte + " · patilla " + std::to_string(i) + " · " + PapelDePatilla(chip.TiposDePines()[i]);
+    }
+  }
+  return {};
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "plataforma/punto.h"
@@ -31,3 +32,8 @@ std::vector<PuntoConNivel> NivelesDeLasRedes();
 // The level of the net of `puerto` as a logic probe reads it: '1' or '0' on a
 // driven net, and 0 on a net nothing drives (or for null).
 char NivelDeSonda(const Puerto* puerto);
+
+// What a plugged chip's pin over the hole `puerto` is, for a tooltip: the
+// part, the pin number and its role, e.g. "7408 · patilla 3 · salida"; empty
+// when no chip pin is plugged there.
+std::string TextoDePatilla(const Puerto* puerto);
