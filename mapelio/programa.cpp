@@ -6,23 +6,43 @@
 #include "plataforma/comprobacion.h"
 #include "plataforma/ordenes_qt.h"
 
+namespace {
+
+// The program's command line: the shared options, its file and "--comprobar".
+const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
+  PreparaOrdenes(ordenes, QStringLiteral("Tablas de verdad y mapas de Karnaugh de 3 a 8 variables."),
+                 QStringLiteral("fichero.kdf"),
+                 QStringLiteral("Fichero KDF que se abre al empezar, como con \"Abrir\"."));
+  static const QCommandLineOption comprobar(
+      QStringLiteral("comprobar"),
+      QStringLiteral("Abre el fichero sin mostrar la ventana ni esperar a nadie, escribe los avisos en la salida de "
+                     "errores y termina: estado 0 si se pudo abrir, 1 si no."));
+  ordenes.addOption(comprobar);
+  return comprobar;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("Mapelio"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
+  // The command line is read before the window system is opened, so that help,
+  // version and usage errors also answer on a terminal without a display.
+  {
+    QCoreApplication lector(argc, argv);
+    CargaTraduccionEspanola();
+    QCommandLineParser ordenes;
+    PreparaLinea(ordenes);
+    ProcesaOrdenes(ordenes, lector);
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Mapelio"));
-  QApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("mapelio"));
   CargaTraduccionEspanola();
 
   QCommandLineParser ordenes;
-  PreparaOrdenes(ordenes, QStringLiteral("Tablas de verdad y mapas de Karnaugh de 3 a 8 variables."),
-                 QStringLiteral("fichero.kdf"),
-                 QStringLiteral("Fichero KDF que se abre al empezar, como con \"Abrir\"."));
-  const QCommandLineOption comprobar(
-      QStringLiteral("comprobar"),
-      QStringLiteral("Abre el fichero sin mostrar la ventana ni esperar a nadie, escribe los avisos en la salida de "
-                     "errores y termina: estado 0 si se pudo abrir, 1 si no."));
-  ordenes.addOption(comprobar);
+  const QCommandLineOption& comprobar = PreparaLinea(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, app);
 
   TForm1 Form1;

@@ -6,22 +6,42 @@
 #include "plataforma/comprobacion.h"
 #include "plataforma/ordenes_qt.h"
 
+namespace {
+
+// The program's command line: the shared options, its file and "--comprobar".
+const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
+  PreparaOrdenes(ordenes, QStringLiteral("Banco virtual de electrónica digital."), QStringLiteral("circuito"),
+                 QStringLiteral("Archivo de circuito que se abre al empezar, como con \"Recuperar...\"."));
+  static const QCommandLineOption comprobar(
+      QStringLiteral("comprobar"),
+      QStringLiteral("Abre el circuito sin mostrar la ventana ni esperar a nadie, escribe los avisos en la salida de "
+                     "errores y termina: estado 0 si se pudo abrir, 1 si no."));
+  ordenes.addOption(comprobar);
+  return comprobar;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  QCoreApplication::setApplicationName(QStringLiteral("Brenvola"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
+  // The command line is read before the window system is opened, so that help,
+  // version and usage errors also answer on a terminal without a display.
+  {
+    QCoreApplication lector(argc, argv);
+    CargaTraduccionEspanola();
+    QCommandLineParser ordenes;
+    PreparaLinea(ordenes);
+    ProcesaOrdenes(ordenes, lector);
+  }
+
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Brenvola"));
-  QApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("brenvola"));
   CargaTraduccionEspanola();
 
   QCommandLineParser ordenes;
-  PreparaOrdenes(ordenes, QStringLiteral("Banco virtual de electrónica digital."), QStringLiteral("circuito"),
-                 QStringLiteral("Archivo de circuito que se abre al empezar, como con \"Recuperar...\"."));
-  const QCommandLineOption comprobar(
-      QStringLiteral("comprobar"),
-      QStringLiteral("Abre el circuito sin mostrar la ventana ni esperar a nadie, escribe los avisos en la salida de "
-                     "errores y termina: estado 0 si se pudo abrir, 1 si no."));
-  ordenes.addOption(comprobar);
+  const QCommandLineOption& comprobar = PreparaLinea(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, app);
 
   VentanaPrincipal ventana;

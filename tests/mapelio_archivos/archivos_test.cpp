@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -201,6 +202,10 @@ struct Salida {
 };
 Salida Ejecuta(const QStringList& argumentos) {
   QProcess programa;
+  // No display at all: these options must answer on a bare terminal.
+  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) entorno.remove(variable);
+  programa.setProcessEnvironment(entorno);
   programa.start(PROGRAMA, argumentos);
   Salida s;
   if (!programa.waitForFinished(30000)) {
