@@ -6,6 +6,7 @@
 #include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/chips/familias/patillaje.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 
@@ -93,7 +94,15 @@ std::string TextoDePatilla(const Puerto* puerto) {
       std::string parte = "74";
       if (numero < 10) parte += '0';
       parte += std::to_string(numero);
-      return parte + " · patilla " + std::to_string(i) + " · " + PapelDePatilla(chip.TiposDePines()[i]);
+      const std::string_view nombre = NombreDePatilla(chip.Codigo(), i);
+      // Some models type their supply pins as inputs; the datasheet name says
+      // what the pin really is.
+      char tipo = chip.TiposDePines()[i];
+      if (nombre == "VCC") tipo = 'V';
+      if (nombre == "GND") tipo = 'G';
+      std::string texto = parte + " · patilla " + std::to_string(i) + " · ";
+      if (!nombre.empty()) texto.append(nombre).append(" · ");
+      return texto + PapelDePatilla(tipo);
     }
   }
   return {};

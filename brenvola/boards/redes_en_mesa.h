@@ -34,6 +34,6 @@ std::vector<PuntoConNivel> NivelesDeLasRedes();
 char NivelDeSonda(const Puerto* puerto);
 
 // What a plugged chip's pin over the hole `puerto` is, for a tooltip: the
-// part, the pin number and its role, e.g. "7408 · patilla 3 · salida"; empty
-// when no chip pin is plugged there.
+// part, the pin number, its datasheet name and its role, e.g.
+// "7408 · patilla 3 · 1Y · salida"; empty when no chip pin is plugged there.
 std::string TextoDePatilla(const Puerto* puerto);

@@ -262,17 +262,18 @@ TEST_F(SondaTest, TheProbeReadsTheNetUnderThePointer) {
   EXPECT_TRUE(ventana->TextoDeEstado(2).isEmpty());
 }
 
-// Over a plugged pin the tooltip names the part, the pin and its role.
+// Over a plugged pin the tooltip names the part, the pin, its datasheet name
+// and its role.
 TEST_F(SondaTest, PinTooltipNamesPartPinAndRole) {
   struct Caso {
     Punto donde;
     QString texto;
   };
   const Caso casos[] = {
-      {Hueco(*p, Abajo(20, 0)), QStringLiteral("7404 · patilla 1 · entrada")},
-      {Hueco(*p, Abajo(21, 0)), QStringLiteral("7404 · patilla 2 · salida")},
-      {Hueco(*p, Abajo(26, 0)), QStringLiteral("7404 · patilla 7 · tierra (GND)")},
-      {Hueco(*p, Arriba(20, 4)), QStringLiteral("7404 · patilla 14 · alimentación (VCC)")},
+      {Hueco(*p, Abajo(20, 0)), QStringLiteral("7404 · patilla 1 · 1A · entrada")},
+      {Hueco(*p, Abajo(21, 0)), QStringLiteral("7404 · patilla 2 · 1Y · salida")},
+      {Hueco(*p, Abajo(26, 0)), QStringLiteral("7404 · patilla 7 · GND · tierra (GND)")},
+      {Hueco(*p, Arriba(20, 4)), QStringLiteral("7404 · patilla 14 · VCC · alimentación (VCC)")},
       {Hueco(*p, Abajo(21, 2)), QString()},
   };
   for (const Caso& c : casos) {
