@@ -145,19 +145,24 @@ void BM_PintaMesa(benchmark::State& estado) {
 }
 BENCHMARK(BM_PintaMesa)->Unit(benchmark::kMillisecond);
 
+// The argument is the zoom; 200 % and 50 % should stay within twice the
+// 100 % repaint.
 void BM_RepintaVentana(benchmark::State& estado) {
-  QWidget* vista = ventana->Mesa()->viewport();
+  MesaDeTrabajo& mesaDeTrabajo = *ventana->Mesa();
+  QWidget* vista = mesaDeTrabajo.viewport();
   if (!vista->isVisible() || vista->width() < 100) estado.SkipWithError("work table not shown");
-  Imagen& lienzo = const_cast<Imagen&>(ventana->Mesa()->Lienzo());
+  mesaDeTrabajo.CambiaZoom(static_cast<int>(estado.range(0)));
+  Imagen& lienzo = const_cast<Imagen&>(mesaDeTrabajo.Lienzo());
   for (auto _ : estado) {
     lienzo.Pixel(0, 0, Rgb(1, 2, 3));
     vista->repaint();
     // Every repaint draws the whole table again.
     if (lienzo.Pixel(0, 0) == Rgb(1, 2, 3)) estado.SkipWithError("no paint");
   }
+  mesaDeTrabajo.CambiaZoom(100);
   Comprueba(estado);
 }
-BENCHMARK(BM_RepintaVentana)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepintaVentana)->Arg(100)->Arg(200)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_Sobrevuela(benchmark::State& estado) {
   MesaDeTrabajo& mesaDeTrabajo = *ventana->Mesa();

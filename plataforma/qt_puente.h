@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 #include <string>
 
 #include "plataforma/color.h"
@@ -68,10 +69,16 @@ class VentanaQt : public Ventana {
   // True while some directly drawn pixels are still shown.
   bool HaySuperposicion() const { return !sucio_.isEmpty(); }
   QWidget* Widget() const { return widget_; }
+  // How the window's own coordinates (those given to DibujaDirecto, Repinta
+  // and MuevePuntero) land on the widget: a zoomed widget shows them scaled.
+  // The painter handed to PintaSuperposicion must carry the same transform.
+  void Transformacion(const QTransform& t);
 
  private:
   void AjustaTamano();
+  QRect EnWidget(const QRect& area) const;
   QWidget* widget_;
   QImage superposicion_;  // ARGB32 premultiplied, transparent where nothing was drawn
   QRect sucio_;           // bounding box of what is drawn in the overlay
+  QTransform transformacion_;
 };

@@ -8,11 +8,31 @@ VentanaQt::VentanaQt(QWidget* widget) : widget_(widget) {}
 VentanaQt::~VentanaQt() = default;
 
 void VentanaQt::AjustaTamano() {
-  const QSize tamano = widget_ ? widget_->size() : QSize();
+  // The overlay covers every window point the widget shows.
+  QSize tamano;
+  if (widget_ != nullptr) {
+    const QRect cubierto = transformacion_.inverted().mapRect(widget_->rect());
+    tamano = widget_->size();
+    if (!transformacion_.isIdentity()) tamano = QSize(cubierto.right() + 2, cubierto.bottom() + 2);
+  }
   if (superposicion_.size() == tamano) return;
   superposicion_ = QImage(tamano, QImage::Format_ARGB32_Premultiplied);
   superposicion_.fill(Qt::transparent);
   sucio_ = QRect();
+}
+
+void VentanaQt::Transformacion(const QTransform& t) {
+  if (t == transformacion_) return;
+  transformacion_ = t;
+  if (!sucio_.isEmpty()) superposicion_.fill(Qt::transparent);
+  sucio_ = QRect();
+  AjustaTamano();
+}
+
+// A window area as the widget shows it, widened to whole pixels.
+QRect VentanaQt::EnWidget(const QRect& area) const {
+  if (transformacion_.isIdentity()) return area;
+  return transformacion_.mapRect(QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void VentanaQt::DibujaDirecto(int x, int y, const Imagen& imagen, int sx, int sy, int ancho, int alto) {
@@ -31,7 +51,7 @@ void VentanaQt::DibujaDirecto(int x, int y, const Imagen& imagen, int sx, int sy
   const QRect visible = destino.intersected(superposicion_.rect());
   if (visible.isEmpty()) return;
   sucio_ = sucio_.united(visible);
-  widget_->update(visible);
+  widget_->update(EnWidget(visible));
 }
 
 void VentanaQt::Repinta() {
@@ -50,12 +70,12 @@ void VentanaQt::Repinta(int izquierda, int arriba, int derecha, int abajo) {
     p.fillRect(area, Qt::transparent);
     if (area.contains(sucio_)) sucio_ = QRect();
   }
-  widget_->update(area);
+  widget_->update(EnWidget(area));
 }
 
 void VentanaQt::MuevePuntero(int x, int y) {
   if (widget_ == nullptr) return;
-  QCursor::setPos(widget_->mapToGlobal(QPoint(x, y)));
+  QCursor::setPos(widget_->mapToGlobal(transformacion_.map(QPointF(x, y)).toPoint()));
 }
 
 void VentanaQt::PintaSuperposicion(QPainter& painter, const QRect& area) const {

@@ -3,7 +3,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 #include "brenvola/app/estado.h"
 #include "brenvola/boards/redes_en_mesa.h"
@@ -89,9 +92,11 @@ void MesaDeTrabajo::Sobrevuela() {
   std::vector<Punto> nuevos = PuntosDeLaRed(puerto);
   // Only the squares of the old and the new outlines need painting again.
   QRegion cambio;
-  auto cuadro = [this](Punto c) {
-    return QRect(c.x - offset.x - kMedioContorno - 1, c.y - offset.y - kMedioContorno - 1, 2 * kMedioContorno + 3,
-                 2 * kMedioContorno + 3);
+  const QTransform t = Transformacion();
+  auto cuadro = [this, &t](Punto c) {
+    const QRect r(c.x - offset.x - kMedioContorno - 1, c.y - offset.y - kMedioContorno - 1, 2 * kMedioContorno + 3,
+                  2 * kMedioContorno + 3);
+    return zoom_ == 100 ? r : t.mapRect(QRectF(r)).toAlignedRect().adjusted(-1, -1, 1, 1);
   };
   for (Punto c : contornos_) cambio += cuadro(c);
   for (Punto c : nuevos) cambio += cuadro(c);
@@ -121,18 +126,22 @@ void MesaDeTrabajo::PintaAyudas(QPainter& p, const QRect& area) const {
   }
 }
 
-// The scroll bars cover the table: a position runs from 0 to the table size
-// less the visible size, and the thumb is as large as the visible part.
+// The scroll bars cover the zoomed table: a position runs from 0 to the
+// zoomed table size less the visible size, and the thumb is as large as the
+// visible part.
 void MesaDeTrabajo::AjustaBarras() {
   const QSize visible = viewport()->size();
+  const QPoint guardado = pixeles_;
   QScrollBar* h = horizontalScrollBar();
   QScrollBar* v = verticalScrollBar();
   h->setPageStep(visible.width());
-  h->setRange(0, std::max(0, wPantalla - visible.width()));
-  h->setValue(offset.x);
+  h->setRange(0, std::max(0, AnchoZoom() - visible.width()));
   v->setPageStep(visible.height());
-  v->setRange(0, std::max(0, hPantalla - visible.height()));
-  v->setValue(offset.y);
+  v->setRange(0, std::max(0, AltoZoom() - visible.height()));
+  h->setValue(guardado.x());
+  v->setValue(guardado.y());
+  pixeles_ = {h->value(), v->value()};
+  ColocaVista();
 }
 
 void MesaDeTrabajo::resizeEvent(QResizeEvent* e) {
@@ -143,11 +152,11 @@ void MesaDeTrabajo::resizeEvent(QResizeEvent* e) {
 
 // One scroll action: lines move 20 pixels, pages 100; the thumb goes where it
 // is dragged; other actions leave the table where it is. The result stays
-// between 0 and the table size less the visible size.
+// between 0 and the zoomed table size less the visible size.
 void MesaDeTrabajo::Desplazamiento(Qt::Orientation orientacion, int accion) {
   const bool horizontal = orientacion == Qt::Horizontal;
   QScrollBar* barra = horizontal ? horizontalScrollBar() : verticalScrollBar();
-  int posicion = horizontal ? offset.x : offset.y;
+  int posicion = horizontal ? pixeles_.x() : pixeles_.y();
   switch (accion) {
     case QAbstractSlider::SliderSingleStepSub: posicion -= kPasoDeLinea; break;
     case QAbstractSlider::SliderSingleStepAdd: posicion += kPasoDeLinea; break;
@@ -157,7 +166,7 @@ void MesaDeTrabajo::Desplazamiento(Qt::Orientation orientacion, int accion) {
     default: break;  // any other action (to an edge) keeps the position
   }
   const int visible = horizontal ? viewport()->width() : viewport()->height();
-  const int tamano = horizontal ? wPantalla : hPantalla;
+  const int tamano = horizontal ? AnchoZoom() : AltoZoom();
   if (posicion > tamano - visible) posicion = tamano - visible;
   if (posicion < 0) posicion = 0;
   barra->setSliderPosition(posicion);
@@ -166,11 +175,70 @@ void MesaDeTrabajo::Desplazamiento(Qt::Orientation orientacion, int accion) {
 // The scroll bars moved: the table follows, and the wire colour swatch stays
 // at the visible area's corner.
 void MesaDeTrabajo::scrollContentsBy(int, int) {
-  offset.x = horizontalScrollBar()->value();
-  offset.y = verticalScrollBar()->value();
+  pixeles_ = {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+  ColocaVista();
+  Repinta();
+}
+
+void MesaDeTrabajo::ColocaVista() {
+  offset.x = static_cast<int>(std::floor(pixeles_.x() / Factor()));
+  offset.y = static_cast<int>(std::floor(pixeles_.y() / Factor()));
   mesa.cables.DeltaX(offset.x);
   mesa.cables.DeltaY(offset.y);
+  ventana_.Transformacion(Transformacion());
+}
+
+QTransform MesaDeTrabajo::Transformacion() const {
+  QTransform t;
+  t.translate(-pixeles_.x(), -pixeles_.y());
+  t.scale(Factor(), Factor());
+  t.translate(offset.x, offset.y);
+  return t;
+}
+
+QPoint MesaDeTrabajo::EnVista(Punto p) const {
+  if (zoom_ == 100) return {p.x - offset.x, p.y - offset.y};
+  return {static_cast<int>(std::floor(p.x * Factor())) - pixeles_.x(),
+          static_cast<int>(std::floor(p.y * Factor())) - pixeles_.y()};
+}
+
+void MesaDeTrabajo::CambiaZoom(int porcentaje) {
+  CambiaZoom(porcentaje, QPoint(viewport()->width() / 2, viewport()->height() / 2));
+}
+
+void MesaDeTrabajo::CambiaZoom(int porcentaje, QPoint ancla) {
+  if (std::find(std::begin(kZooms), std::end(kZooms), porcentaje) == std::end(kZooms) || porcentaje == zoom_) return;
+  // The table point under the anchor, before and after.
+  const double x = (ancla.x() + pixeles_.x()) / Factor();
+  const double y = (ancla.y() + pixeles_.y()) / Factor();
+  zoom_ = porcentaje;
+  pixeles_ = QPoint(static_cast<int>(std::lround(x * Factor())) - ancla.x(),
+                    static_cast<int>(std::lround(y * Factor())) - ancla.y());
+  AjustaBarras();
   Repinta();
+  if (alCambiarZoom_) alCambiarZoom_(zoom_);
+}
+
+void MesaDeTrabajo::PasaZoom(int pasos) { PasaZoom(pasos, QPoint(viewport()->width() / 2, viewport()->height() / 2)); }
+
+void MesaDeTrabajo::PasaZoom(int pasos, QPoint ancla) {
+  const auto actual = std::find(std::begin(kZooms), std::end(kZooms), zoom_);
+  const long i =
+      std::clamp<long>(std::distance(std::begin(kZooms), actual) + pasos, 0, static_cast<long>(std::size(kZooms)) - 1);
+  CambiaZoom(kZooms[i], ancla);
+}
+
+// Ctrl with the wheel zooms about the pointer; the wheel alone scrolls.
+void MesaDeTrabajo::wheelEvent(QWheelEvent* e) {
+  if (!(e->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(e);
+    return;
+  }
+  restoRueda_ += e->angleDelta().y();
+  const int pasos = restoRueda_ / 120;
+  restoRueda_ -= pasos * 120;
+  if (pasos != 0) PasaZoom(pasos, e->position().toPoint());
+  e->accept();
 }
 
 void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
@@ -180,16 +248,33 @@ void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
   soloAyudas_ = QRect();
   if (!soloAyudas) DibujaMesa(lienzo_, auxiliar_);
   QPainter p(viewport());
-  const QRect visible(QPoint(0, 0), viewport()->size());
   p.fillRect(e->rect(), palette().window());
-  p.drawImage(e->rect().topLeft(), QImagenDe(lienzo_), e->rect().translated(offset.x, offset.y));
-  ventana_.PintaSuperposicion(p, e->rect());
-  PintaAyudas(p, e->rect().intersected(visible));
+  // Everything below is drawn in window points (table points less the
+  // offset); the transform scales them to the zoom.
+  const QTransform t = Transformacion();
+  const QTransform inversa = t.inverted();
+  QRect area = e->rect();
+  QRect visible(QPoint(0, 0), viewport()->size());
+  if (zoom_ != 100) {
+    p.setTransform(t);
+    area = inversa.mapRect(QRectF(area)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    visible = inversa.mapRect(QRectF(visible)).toAlignedRect();
+  }
+  const QRect fuente = area.translated(offset.x, offset.y).intersected(QRect(0, 0, wPantalla, hPantalla));
+  if (!fuente.isEmpty()) p.drawImage(fuente.topLeft() - QPoint(offset.x, offset.y), QImagenDe(lienzo_), fuente);
+  ventana_.PintaSuperposicion(p, area);
+  PintaAyudas(p, area.intersected(visible));
 }
 
 void MesaDeTrabajo::PuntoDeMesa(const QMouseEvent* e) {
-  const QPoint p = e->position().toPoint();
-  raton = {p.x() + offset.x, p.y() + offset.y};
+  const QPointF p = e->position();
+  if (zoom_ == 100) {
+    const QPoint q = p.toPoint();
+    raton = {q.x() + offset.x, q.y() + offset.y};
+    return;
+  }
+  raton = {static_cast<int>(std::floor((p.x() + pixeles_.x()) / Factor())),
+           static_cast<int>(std::floor((p.y() + pixeles_.y()) / Factor()))};
 }
 
 // Moves the mouse pointer onto a table point.

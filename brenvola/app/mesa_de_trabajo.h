@@ -1,5 +1,6 @@
 #pragma once
 #include <QAbstractScrollArea>
+#include <QTransform>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +60,21 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // "Nivel: 0" or "sin conexión" while the supply is on, empty otherwise.
   QString TextoDeSonda() const;
 
+  // The zoom, as a percentage of the table's own size: one of kZooms. A new
+  // zoom keeps the table point under `ancla` (a viewport point) where it is;
+  // without one, the centre of the view stays.
+  static constexpr int kZooms[] = {50, 75, 100, 150, 200};
+  int Zoom() const { return zoom_; }
+  void CambiaZoom(int porcentaje);
+  void CambiaZoom(int porcentaje, QPoint ancla);
+  // Moves `pasos` zoom levels up (positive) or down, stopping at the ends.
+  void PasaZoom(int pasos);
+  void PasaZoom(int pasos, QPoint ancla);
+  // The viewport pixel that shows a table point at the present zoom.
+  QPoint EnVista(Punto p) const;
+  // Called with the new percentage whenever the zoom changes.
+  void AlCambiarZoom(std::function<void(int)> f) { alCambiarZoom_ = std::move(f); }
+
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
   // The window as the bench's code sees it (direct drawing, pointer moves).
@@ -77,8 +93,16 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   void mouseDoubleClickEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
+  void wheelEvent(QWheelEvent* e) override;
 
  private:
+  double Factor() const { return zoom_ / 100.0; }
+  int AnchoZoom() const { return (wPantalla * zoom_ + 99) / 100; }
+  int AltoZoom() const { return (hPantalla * zoom_ + 99) / 100; }
+  // Window points (table points less `offset`) to viewport pixels.
+  QTransform Transformacion() const;
+  // The scroll position moved: the table's top-left point follows it.
+  void ColocaVista();
   void Desplazamiento(Qt::Orientation orientacion, int accion);
   void AjustaBarras();
   void PuntoDeMesa(const QMouseEvent* e);
@@ -112,6 +136,10 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   const Puerto* puertoSobrevolado_ = nullptr;
   bool verNiveles_ = false;
   QRect soloAyudas_;  // a pending repaint that only the outlines need
+  int zoom_ = 100;
+  QPoint pixeles_;      // scroll position, in zoomed pixels
+  int restoRueda_ = 0;  // wheel turn not yet spent on a zoom step
+  std::function<void(int)> alCambiarZoom_;
 
   Punto offset;                            // table point of the window's top-left pixel
   Punto raton;                             // table point of the mouse's last event

@@ -1,6 +1,7 @@
 #include "brenvola/app/ventana_principal.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMenuBar>
@@ -84,6 +85,10 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   mesa_->AlEditar([this] { Editado(); });
   mesa_->AlRechazar([this](const QString& texto) { MuestraRechazo(texto); });
   mesa_->AlActuar([this] { ActualizaOscilacion(); });
+  // The zoom entries follow the zoom however it changed (menu, keys, wheel).
+  mesa_->AlCambiarZoom([this](int porcentaje) {
+    for (QAction* a : zooms_->actions()) a->setChecked(a->data().toInt() == porcentaje);
+  });
   setCentralWidget(mesa_);
   setGeometry(0, 0, 1024, 740);
   move(0, 0);
@@ -159,6 +164,27 @@ void VentanaPrincipal::CreaMenu() {
   QMenu* ver = barra->addMenu(QStringLiteral("Ver"));
   QAction* niveles = NuevaAccion(ver, QStringLiteral("Ver niveles"), kOrdenVerNiveles);
   niveles->setCheckable(true);
+  ver->addSeparator();
+  QAction* ampliar = ver->addAction(QStringLiteral("Ampliar"));
+  ampliar->setShortcuts({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
+  connect(ampliar, &QAction::triggered, this, [this] { mesa_->PasaZoom(1); });
+  QAction* reducir = ver->addAction(QStringLiteral("Reducir"));
+  reducir->setShortcut(QKeySequence::ZoomOut);
+  connect(reducir, &QAction::triggered, this, [this] { mesa_->PasaZoom(-1); });
+  QAction* real = ver->addAction(QStringLiteral("Tamaño real"));
+  real->setShortcut(QKeySequence(QStringLiteral("Ctrl+0")));
+  connect(real, &QAction::triggered, this, [this] { mesa_->CambiaZoom(100); });
+  ver->addSeparator();
+  zooms_ = new QActionGroup(this);
+  zooms_->setExclusive(true);
+  for (int porcentaje : MesaDeTrabajo::kZooms) {
+    QAction* a = ver->addAction(QStringLiteral("%1 %").arg(porcentaje));
+    a->setCheckable(true);
+    a->setChecked(porcentaje == 100);
+    a->setData(porcentaje);
+    zooms_->addAction(a);
+    connect(a, &QAction::triggered, this, [this, porcentaje] { mesa_->CambiaZoom(porcentaje); });
+  }
 
   QMenu* tutoriales = barra->addMenu(QStringLiteral("Tutoriales"));
   NuevaAccion(tutoriales, QStringLiteral("PLA de 4 x 8 x 4"), kOrdenPLA);

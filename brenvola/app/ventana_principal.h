@@ -8,6 +8,7 @@
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
 
+class QActionGroup;
 class QAction;
 class QLabel;
 class QTimer;
@@ -101,6 +102,8 @@ class VentanaPrincipal : public QMainWindow {
   QWidget* partes_ = nullptr;
   std::array<QLabel*, 4> estado_{};
   std::map<int, QAction*> acciones_;
+  QActionGroup* zooms_ = nullptr;  // the exclusive zoom percentages of "Ver"
+
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text
   bool cerrada_ = false;

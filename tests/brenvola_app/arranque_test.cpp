@@ -92,7 +92,17 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                   {"Leds", 4996},
                                                                   {"Leds de siete segmentos", 4995},
                                                                   {"Temporizador", 4994}}));
-  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ver"))), (E{{"Ver niveles", 140}}));
+  EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ver"))), (E{{"Ver niveles", 140},
+                                                             {"-", 0},
+                                                             {"Ampliar", 0},
+                                                             {"Reducir", 0},
+                                                             {"Tamaño real", 0},
+                                                             {"-", 0},
+                                                             {"50 %", 50},
+                                                             {"75 %", 75},
+                                                             {"100 %", 100},
+                                                             {"150 %", 150},
+                                                             {"200 %", 200}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Tutoriales"))), (E{{"PLA de 4 x 8 x 4", 4992}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ayuda"))),
             (E{{"Guía rápida", 301}, {"Ejemplos>", 0}, {"-", 0}, {"Contacto..", 300}}));

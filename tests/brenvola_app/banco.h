@@ -87,10 +87,7 @@ class BancoTest : public ::testing::Test {
 
   MesaDeTrabajo& Mesa() { return *ventana->Mesa(); }
   QWidget* Vista() { return ventana->Mesa()->viewport(); }
-  QPoint EnVentana(Punto p) {
-    const Punto d = Mesa().Desplazamiento();
-    return {p.x - d.x, p.y - d.y};
-  }
+  QPoint EnVentana(Punto p) { return Mesa().EnVista(p); }
 
   void Orden(int numero) {
     QAction* a = ventana->Accion(numero);
