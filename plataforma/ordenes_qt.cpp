@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "plataforma/aplicacion.h"
+
 void PreparaOrdenes(QCommandLineParser& ordenes, const QString& descripcion, const QString& archivo,
                     const QString& explicacion) {
   ordenes.setApplicationDescription(descripcion);
@@ -40,4 +42,12 @@ std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCo
   }
   if (ordenes.positionalArguments().size() > 1) termina(QStringLiteral("solo se puede abrir un archivo."));
   return ArchivoDeOrdenes(ordenes);
+}
+
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara) {
+  QCoreApplication lector(argc, argv);
+  CargaTraduccionEspanola();
+  QCommandLineParser ordenes;
+  prepara(ordenes);
+  ProcesaOrdenes(ordenes, lector);
 }

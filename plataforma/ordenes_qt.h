@@ -4,6 +4,7 @@
 // option of its own with one addOption call on the parser between
 // PreparaOrdenes and ProcesaOrdenes.
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -24,3 +25,9 @@ std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCo
 
 // The file named in an already parsed command line, as ProcesaOrdenes returns it.
 std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes);
+
+// Reads the command line with a bare core application, before the window system
+// is opened: help, version and usage errors end the program here, so they also
+// answer on a terminal without a display. `prepara` describes the program's
+// command line as it does for the real reading that follows.
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara);

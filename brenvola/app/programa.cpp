@@ -25,15 +25,7 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Brenvola"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
-  // The command line is read before the window system is opened, so that help,
-  // version and usage errors also answer on a terminal without a display.
-  {
-    QCoreApplication lector(argc, argv);
-    CargaTraduccionEspanola();
-    QCommandLineParser ordenes;
-    PreparaLinea(ordenes);
-    ProcesaOrdenes(ordenes, lector);
-  }
+  LeeOrdenesSinPantalla(argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); });
 
   QApplication app(argc, argv);
   // The desktop entry the window belongs to, for the desktop's task list and icon.

@@ -9,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "tests/brenvola_app/banco.h"
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
 #include "tests/plataforma/tuberia.h"
+#include "tests/comun/programa_sin_pantalla.h"
 
 namespace {
 
@@ -216,28 +216,8 @@ TEST_F(ArchivosBrenvola, UnArchivoRechazadoDeLaLineaDeOrdenesDejaElCircuitoNuevo
 }
 
 // The program itself, started with options that end it before any window.
-struct Salida {
-  int estado = -1;
-  QString salida, errores;
-};
-Salida Ejecuta(const QStringList& argumentos) {
-  QProcess programa;
-  // No display at all: these options must answer on a bare terminal.
-  QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-  for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) entorno.remove(variable);
-  programa.setProcessEnvironment(entorno);
-  programa.start(PROGRAMA, argumentos);
-  Salida s;
-  if (!programa.waitForFinished(30000)) {
-    programa.kill();
-    programa.waitForFinished();
-    return s;
-  }
-  s.estado = programa.exitStatus() == QProcess::NormalExit ? programa.exitCode() : -1;
-  s.salida = QString::fromUtf8(programa.readAllStandardOutput());
-  s.errores = QString::fromUtf8(programa.readAllStandardError());
-  return s;
-}
+using prueba::Salida;
+Salida Ejecuta(const QStringList& argumentos) { return prueba::EjecutaSinPantalla(PROGRAMA, argumentos); }
 
 TEST(LineaDeOrdenesBrenvola, AyudaYVersionEnEspanol) {
   const Salida version = Ejecuta({"--version"});
