@@ -20,17 +20,8 @@ const std::string kTextoDeRealimentacion =
     "La simulación continuará con el último estado obtenido.";
 
 TEST_F(AyudasTest, FeedbackUnderTheClockShowsOneBoxThenTheOscillationMark) {
-  Tablero& p = Coloca(kOrdenProtoboard);
-  Orden(kOrdenTemporizador);
-  Orden(7004);
-  LlevaChip(0, Hueco(p, Arriba(20, 4)));
-  ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
-  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 0))));
-  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(1, 0))));
-  ASSERT_TRUE(Cablea(Hueco(p, Arriba(20, 0)), Hueco(p, RielSuperior(0, 17))));
-  ASSERT_TRUE(Cablea(Hueco(p, Abajo(26, 4)), Hueco(p, RielSuperior(1, 23))));
-  // Output pin 2 back onto input pin 1: the inverter never comes to rest.
-  ASSERT_TRUE(Cablea(Hueco(p, Abajo(21, 4)), Hueco(p, Abajo(20, 4))));
+  MontaInversorRealimentado();
+  if (HasFatalFailure()) return;
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
   const size_t alEncender = dialogos.Mensajes().size();

@@ -126,6 +126,21 @@ class BancoTest : public ::testing::Test {
     Arrastra(a, b);
     return mesa.cables.lista.size() == antes + 1;
   }
+  // The clock board shown and a 7404 on a fed breadboard with its output pin 2
+  // wired back onto its input pin 1: an inverter that never comes to rest.
+  void MontaInversorRealimentado() {
+    Tablero& p = Coloca(kOrdenProtoboard);
+    Orden(kOrdenTemporizador);
+    Orden(7004);
+    LlevaChip(0, Hueco(p, Arriba(20, 4)));
+    ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
+    ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 0))));
+    ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(1, 0))));
+    ASSERT_TRUE(Cablea(Hueco(p, Arriba(20, 0)), Hueco(p, RielSuperior(0, 17))));
+    ASSERT_TRUE(Cablea(Hueco(p, Abajo(26, 4)), Hueco(p, RielSuperior(1, 23))));
+    // Output pin 2 back onto input pin 1: the inverter never comes to rest.
+    ASSERT_TRUE(Cablea(Hueco(p, Abajo(21, 4)), Hueco(p, Abajo(20, 4))));
+  }
   // Drags chip k by its middle so that its reference point lands on `destino`.
   void LlevaChip(int k, Punto destino) {
     const Componente& c = mesa.componentes[k];

@@ -318,17 +318,8 @@ TEST_F(OrdenesTest, TicksDuringTheFeedbackMessageStackNothing) {
   DialogosConTics conTics;
   InstaladorDeDialogos instalado2(conTics);
   conTics.alMostrar = [this] { ventana->Tic(); };
-  Tablero& p = Coloca(kOrdenProtoboard);
-  Orden(kOrdenTemporizador);
-  Orden(7004);
-  LlevaChip(0, Hueco(p, Arriba(20, 4)));
-  ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
-  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 0))));
-  ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(1, 0))));
-  ASSERT_TRUE(Cablea(Hueco(p, Arriba(20, 0)), Hueco(p, RielSuperior(0, 17))));
-  ASSERT_TRUE(Cablea(Hueco(p, Abajo(26, 4)), Hueco(p, RielSuperior(1, 23))));
-  // Output pin 2 back onto input pin 1: the inverter never comes to rest.
-  ASSERT_TRUE(Cablea(Hueco(p, Abajo(21, 4)), Hueco(p, Abajo(20, 4))));
+  MontaInversorRealimentado();
+  if (HasFatalFailure()) return;
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
   const std::string texto =
