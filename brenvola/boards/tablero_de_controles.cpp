@@ -11,15 +11,7 @@ TableroDeControles::TableroDeControles(TipoDeTablero t, std::span<const Terminal
     : terminales(rejillas) {
   tipo = t;
   CreaPuertos(kPuertos);
-  for (int c = 0; c < kColumnas; ++c)
-    for (int r = 0; r < 3; ++r) {
-      puertos[3 * c + r].MiembroDeTira(r, 3);
-      puertos[3 * c + r].TipoOriginal('S');
-    }
-  for (int i : {kPuertoVcc, kPuertoGnd}) {
-    puertos[i].MiembroDeTira(0, 1);
-    puertos[i].TipoOriginal('F');
-  }
+  PreparaColumnasYAlimentacion(puertos.get(), kColumnas, kPuertoVcc, kPuertoGnd);
   CreaEntradas(kColumnas);
   for (int i = 0; i < kColumnas; ++i) {
     posicionesDeEntradas[i] = encendidos.Posicion(i);

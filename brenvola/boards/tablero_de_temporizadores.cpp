@@ -10,15 +10,7 @@ using Geometria = geometria::Temporizadores;
 TableroDeTemporizadores::TableroDeTemporizadores() {
   tipo = kTemporizadores;
   CreaPuertos(kPuertos);
-  for (int c = 0; c < kColumnas; ++c)
-    for (int r = 0; r < 3; ++r) {
-      puertos[3 * c + r].MiembroDeTira(r, 3);
-      puertos[3 * c + r].TipoOriginal('S');
-    }
-  for (int i : {kPuertoVcc, kPuertoGnd}) {
-    puertos[i].MiembroDeTira(0, 1);
-    puertos[i].TipoOriginal('F');
-  }
+  PreparaColumnasYAlimentacion(puertos.get(), kColumnas, kPuertoVcc, kPuertoGnd);
   CreaSalidas(kColumnas);  // the output values; the clock has no lamps
 }
 

@@ -13,6 +13,21 @@ inline bool EstaAlimentado(const Puerto& vcc, const Puerto& gnd) {
   return vcc.Estado() == '1' && gnd.Estado() == '0' && vcc.Tipo() == 'V' && gnd.Tipo() == 'G';
 }
 
+// Lays out the ports of the output columns (three ports to a column, joined
+// into one strip, outputs until wired) and of the two supply terminals
+// (single-port strips that take the type of what they are wired to).
+inline void PreparaColumnasYAlimentacion(Puerto* puertos, int columnas, int vcc, int gnd) {
+  for (int c = 0; c < columnas; ++c)
+    for (int r = 0; r < 3; ++r) {
+      puertos[3 * c + r].MiembroDeTira(r, 3);
+      puertos[3 * c + r].TipoOriginal('S');
+    }
+  for (int i : {vcc, gnd}) {
+    puertos[i].MiembroDeTira(0, 1);
+    puertos[i].TipoOriginal('F');
+  }
+}
+
 // Drives a level onto an output column and every net wired to it: the
 // pass-through write, then the spreading write on the column's first port.
 inline void ExcitaTira(Puerto& primero, char nivel) {
