@@ -51,6 +51,7 @@ TForm1::TForm1(QWidget* padre)
 
   CreaRejillas();
   CreaArbol();
+  CreaHistorial();
 
   // Status bar with the progress bar over panel 7.
   sBarBaja = new BarraEstado(this);

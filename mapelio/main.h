@@ -21,6 +21,8 @@ class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QAction;
+class QUndoStack;
 class Rejilla;
 class TAboutBox;
 class TNomVars;
@@ -104,6 +106,33 @@ class TForm1 : public QWidget {
   void sgVerdadMouseDown(Qt::MouseButton boton, QPoint punto);
   void sgVerdadMouseUp(Qt::MouseButton boton, QPoint punto);
   void sgKarnaMouseUp(Qt::MouseButton boton, QPoint punto);
+
+  // --- keyboard entry and undo/redo ---
+ public:
+  // Steps of the history kept for undo; older ones are forgotten.
+  static constexpr int kPasosDeshacer = 100;
+  // Every edit of the function (entries, Borrar, count, names, an opened file, the zeros
+  // Resolver writes into undefined entries) is one step.
+  QUndoStack* historial = nullptr;
+  QAction* acDeshacer = nullptr;  // Ctrl+Z
+  QAction* acRehacer = nullptr;   // Ctrl+Y, Ctrl+Shift+Z
+ public slots:
+  // Keys on a grid at its current cell: 0, 1 and X write, Supr and Retroceso empty.
+  void sgVerdadKeyPress(int tecla, int col, int fila);
+  void sgKarnaKeyPress(int tecla, int col, int fila);
+  // One step back or forward in the history; nothing while editing is locked.
+  void Deshacer();
+  void Rehacer();
+
+ private:
+  void CreaHistorial();
+  // Records the edit that turned `antes` into the current function as one step (none when the
+  // function did not change).
+  void RegistraPaso(const QString& texto, const Funcion& antes);
+  // Puts a function of the history back: the model, the count and both grids.
+  void MuestraFuncion(const Funcion& f);
+  // Writes entry e into minterm m from the keyboard, as a click with that value chosen would.
+  void EscribeConTeclado(int m, Entrada e);
 
  protected:
   void resizeEvent(QResizeEvent* e) override;

@@ -70,7 +70,10 @@ bool TForm1::AbreKDF(const std::string& ruta) {
   lblNumVar->setText(QString::number(leida.NumVar()));
   pBar->setValue(0);
   pBar->setMaximum(8 * (1 << leida.NumVar()));
+  const Funcion antes = modelo.FuncionActual();
   modelo.AbreFuncion(leida);
   DisponeRejillas();
+  // Undo goes back to the function that was there before the file.
+  RegistraPaso(QStringLiteral("Abrir"), antes);
   return true;
 }

@@ -30,10 +30,12 @@ void TForm1::udUnoClick(bool) {
   udUno->Position(std::clamp(udUno->Position(), NUMVAR_MINIMO, NUMVAR_MAXIMO));
   lblNumVar->setText(QString::number(udUno->Position()));
   // The new map has other cells: the model drops the highlight with the old entries.
+  const Funcion antes = modelo.FuncionActual();
   modelo.CambiaNumVar(lblNumVar->text().toInt());
   pBar->setValue(0);
   pBar->setMaximum(8 * (1 << modelo.NumVar()));
   DisponeRejillas();
+  RegistraPaso(QStringLiteral("Nº Variables"), antes);
 }
 
 void TForm1::LockClick() {
@@ -59,14 +61,18 @@ void TForm1::SpeedButton1Click() {
   }
   NomVars->Nombres(modelo.FuncionActual().Nombres());
   NomVars->exec();
+  const Funcion antes = modelo.FuncionActual();
   modelo.CambiaNombres(NomVars->Nombres());
+  RegistraPaso(QStringLiteral("Nom. Vars."), antes);
   RenombraCabeceras();
   ReconstruyeArbol();
   sgKarna->viewport()->update();
 }
 
 void TForm1::sbBorrarClick() {
+  const Funcion antes = modelo.FuncionActual();
   modelo.Borra();
+  RegistraPaso(QStringLiteral("Borrar"), antes);
   for (int m = 0; m < modelo.FuncionActual().Minterms(); ++m) MuestraEntrada(m);
   sgKarna->viewport()->update();
   sBarBaja->Texto(1, {});
@@ -82,7 +88,11 @@ void TForm1::Image4Click() { AboutBox->exec(); }
 
 void TForm1::sbHazloClick() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  // The zeros written into undefined entries are a step of their own: once unlocked, undo takes
+  // them back before it takes back the edits before them.
+  const Funcion antes = modelo.FuncionActual();
   const Recuento cuenta = modelo.EmpiezaResolver();
+  RegistraPaso(QStringLiteral("Resolver"), antes);
   MuestraCerrojo();
   sgKarna->viewport()->update();
   for (int m = 0; m < modelo.FuncionActual().Minterms(); ++m) MuestraEntrada(m);

@@ -2,6 +2,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <algorithm>
+#include <optional>
 
 #include "mapelio/dibujos.h"
 #include "mapelio/main.h"
@@ -9,9 +10,32 @@
 #include "mapelio/rejilla.h"
 #include "mapelio/nucleo/textos.h"
 
-// The truth table and the Karnaugh map: their layout, their drawing and editing with the mouse.
+// The truth table and the Karnaugh map: their layout, their drawing and editing with the mouse
+// and the keyboard.
 
 using namespace estilo;
+
+namespace {
+
+// What the keyboard writes: 0, 1 and X (either case) their value; Supr and Retroceso empty the
+// entry. Other keys write nothing.
+std::optional<Entrada> EntradaDeTecla(int tecla) {
+  switch (tecla) {
+    case Qt::Key_0: return ENTRADA_CERO;
+    case Qt::Key_1: return ENTRADA_UNO;
+    case Qt::Key_X: return ENTRADA_X;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace: return ENTRADA_INDEFINIDA;
+    default: return std::nullopt;
+  }
+}
+
+const QString kAyudaTeclado = QStringLiteral(
+    "Flechas, Inicio, Fin, RePág y AvPág: mover la celda\n"
+    "0, 1, X: escribir    Supr: vaciar\n"
+    "Ctrl+Z: deshacer    Ctrl+Y: rehacer");
+
+}  // namespace
 
 void TForm1::CreaRejillas() {
   // Truth table in its bevel.
@@ -30,6 +54,8 @@ void TForm1::CreaRejillas() {
       [this](QPainter& p, int c, int f, const QRect& r, int e) { sgVerdadDrawCell(p, c, f, r, e); });
   connect(sgVerdad, &Rejilla::RatonPulsado, this, &TForm1::sgVerdadMouseDown);
   connect(sgVerdad, &Rejilla::RatonSoltado, this, &TForm1::sgVerdadMouseUp);
+  connect(sgVerdad, &Rejilla::TeclaEnCelda, this, &TForm1::sgVerdadKeyPress);
+  sgVerdad->setToolTip(kAyudaTeclado);
 
   // Karnaugh map with its variable labels.
   auto etiqueta = [this](const char* nombre, Qt::Alignment alineacion) {
@@ -51,6 +77,8 @@ void TForm1::CreaRejillas() {
   sgKarna->move(284, 116);
   sgKarna->AlDibujarCelda([this](QPainter& p, int c, int f, const QRect& r, int e) { sgKarnaDrawCell(p, c, f, r, e); });
   connect(sgKarna, &Rejilla::RatonSoltado, this, &TForm1::sgKarnaMouseUp);
+  connect(sgKarna, &Rejilla::TeclaEnCelda, this, &TForm1::sgKarnaKeyPress);
+  sgKarna->setToolTip(kAyudaTeclado);
 }
 
 // Layout of both grids.
@@ -225,8 +253,10 @@ void TForm1::sgVerdadMouseUp(Qt::MouseButton, QPoint punto) {
   const Entrada valor = ValorElegido();
   const RangoCeldas s = sgVerdad->Selection();
   if (s.derecha != modelo.NumVar() + 1) return;
-  // Row r of the table shows minterm r - 1.
+  // Row r of the table shows minterm r - 1. The whole range is one step of the history.
+  const Funcion antes = modelo.FuncionActual();
   for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila) PonEntrada(fila - 1, valor);
+  RegistraPaso(QStringLiteral("Escribir"), antes);
 }
 
 void TForm1::sgKarnaMouseUp(Qt::MouseButton, QPoint punto) {
@@ -238,7 +268,41 @@ void TForm1::sgKarnaMouseUp(Qt::MouseButton, QPoint punto) {
   const Entrada valor = ValorElegido();
   const RangoCeldas s = sgKarna->Selection();
   // Only data cells take a value: a selection left on the header corner writes nothing.
+  const Funcion antes = modelo.FuncionActual();
   for (int fila = std::max(s.arriba, 1); fila <= s.abajo; ++fila)
     for (int col = std::max(s.izquierda, 1); col <= s.derecha; ++col)
       PonEntrada(modelo.FuncionActual().MintermDeCeldaMapa(col, fila), valor);
+  RegistraPaso(QStringLiteral("Escribir"), antes);
+}
+
+// ---------------------------------------------------------------------------
+// Editing with the keyboard: the grid moves its current cell itself and hands every other key
+// here with that cell. An entry key makes the cell the whole selection, so what is written is
+// what is marked.
+
+void TForm1::sgVerdadKeyPress(int tecla, int col, int fila) {
+  const std::optional<Entrada> valor = EntradaDeTecla(tecla);
+  if (!valor || fila < 1) return;
+  sgVerdad->CeldaActual(col, fila);
+  // Every cell of a row stands for the row's minterm, so a key writes it from any column.
+  EscribeConTeclado(fila - 1, *valor);
+}
+
+void TForm1::sgKarnaKeyPress(int tecla, int col, int fila) {
+  const std::optional<Entrada> valor = EntradaDeTecla(tecla);
+  if (!valor) return;
+  const int m = modelo.FuncionActual().MintermDeCeldaMapa(col, fila);
+  if (m < 0) return;
+  sgKarna->CeldaActual(col, fila);
+  // As a click on the map, a key there puts the highlight out whether or not it may write.
+  LimpiaResaltado();
+  EscribeConTeclado(m, *valor);
+}
+
+void TForm1::EscribeConTeclado(int m, Entrada e) {
+  if (modelo.Bloqueado()) return;
+  const Funcion antes = modelo.FuncionActual();
+  modelo.DatosCambiados(true);
+  PonEntrada(m, e);
+  RegistraPaso(QStringLiteral("Escribir"), antes);
 }

@@ -1,5 +1,6 @@
 #include "mapelio/rejilla.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -81,6 +82,14 @@ void Rejilla::TopRow(int fila) {
     verticalScrollBar()->setValue(filaSuperior_ - fijasArriba_);
   }
   viewport()->update();
+}
+
+void Rejilla::HazVisible(int fila) {
+  if (fila < fijasArriba_ || fila >= filas_) return;
+  if (fila < filaSuperior_)
+    TopRow(fila);
+  else if (fila >= filaSuperior_ + FilasVisiblesMoviles())
+    TopRow(fila - FilasVisiblesMoviles() + 1);
 }
 
 int Rejilla::FilasVisiblesMoviles() const {
@@ -216,6 +225,48 @@ void Rejilla::mouseMoveEvent(QMouseEvent* e) {
 void Rejilla::mouseReleaseEvent(QMouseEvent* e) {
   arrastrando_ = false;
   emit RatonSoltado(e->button(), e->position().toPoint());
+}
+
+void Rejilla::keyPressEvent(QKeyEvent* e) {
+  const Qt::KeyboardModifiers modificadores = e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const bool control = modificadores == Qt::ControlModifier;
+  if (modificadores != Qt::NoModifier && !control) {
+    QAbstractScrollArea::keyPressEvent(e);
+    return;
+  }
+  const int primeraCol = std::min(fijasIzquierda_, columnas_ - 1);
+  const int primeraFila = std::min(fijasArriba_, filas_ - 1);
+  int c = col_;
+  int f = fila_;
+  switch (e->key()) {
+    case Qt::Key_Left: --c; break;
+    case Qt::Key_Right: ++c; break;
+    case Qt::Key_Up: --f; break;
+    case Qt::Key_Down: ++f; break;
+    case Qt::Key_PageUp: f -= FilasVisiblesMoviles(); break;
+    case Qt::Key_PageDown: f += FilasVisiblesMoviles(); break;
+    // Home and End go to the ends of the row; with Ctrl, to the first and the last cell.
+    case Qt::Key_Home:
+      c = primeraCol;
+      if (control) f = primeraFila;
+      break;
+    case Qt::Key_End:
+      c = columnas_ - 1;
+      if (control) f = filas_ - 1;
+      break;
+    default:
+      if (control) {
+        // Ctrl with another key is a shortcut of the window, not the grid's.
+        QAbstractScrollArea::keyPressEvent(e);
+      } else {
+        emit TeclaEnCelda(e->key(), col_, fila_);
+        e->accept();
+      }
+      return;
+  }
+  CeldaActual(std::clamp(c, primeraCol, columnas_ - 1), std::clamp(f, primeraFila, filas_ - 1));
+  HazVisible(fila_);
+  e->accept();
 }
 
 void Rejilla::resizeEvent(QResizeEvent* e) {

@@ -46,6 +46,11 @@ class Rejilla : public QAbstractScrollArea {
   void CeldaActual(int col, int fila);
   int TopRow() const { return filaSuperior_; }
   void TopRow(int fila);
+  // The current cell, the one the keyboard moves and writes.
+  int ColActual() const { return col_; }
+  int FilaActual() const { return fila_; }
+  // Scrolls by whole rows, as little as it takes, so that row `fila` is wholly in view.
+  void HazVisible(int fila);
 
   // Grid cell under a point of the viewport; false outside every cell.
   bool CeldaEn(QPoint p, int& col, int& fila) const;
@@ -62,12 +67,18 @@ class Rejilla : public QAbstractScrollArea {
  signals:
   void RatonPulsado(Qt::MouseButton boton, QPoint punto);
   void RatonSoltado(Qt::MouseButton boton, QPoint punto);
+  // A key that does not move the current cell, pressed without Ctrl, Alt or Meta: its Qt::Key
+  // code and the current cell. The owner decides what the key does there.
+  void TeclaEnCelda(int tecla, int col, int fila);
 
  protected:
   void paintEvent(QPaintEvent* e) override;
   void mousePressEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
   void mouseReleaseEvent(QMouseEvent* e) override;
+  // Arrows, Home, End, Page Up and Page Down move the current cell over the cells that are not
+  // fixed; every other plain key goes to the owner through TeclaEnCelda.
+  void keyPressEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void scrollContentsBy(int dx, int dy) override;
   void focusInEvent(QFocusEvent* e) override;

@@ -94,6 +94,9 @@ class Funcion {
   // outside the data area.
   int MintermDeCeldaMapa(int columna, int fila) const;
 
+  // Same count, same eight names and same entries.
+  friend bool operator==(const Funcion&, const Funcion&) = default;
+
  private:
   int numVar_ = NUMVAR_INICIAL;
   std::array<char32_t, 8> nombres_{};
