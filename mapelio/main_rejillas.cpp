@@ -55,7 +55,6 @@ void TForm1::CreaRejillas() {
   connect(sgVerdad, &Rejilla::RatonPulsado, this, &TForm1::sgVerdadMouseDown);
   connect(sgVerdad, &Rejilla::RatonSoltado, this, &TForm1::sgVerdadMouseUp);
   connect(sgVerdad, &Rejilla::TeclaEnCelda, this, &TForm1::sgVerdadKeyPress);
-  sgVerdad->setToolTip(kAyudaTeclado);
 
   // Karnaugh map with its variable labels.
   auto etiqueta = [this](const char* nombre, Qt::Alignment alineacion) {
@@ -78,7 +77,9 @@ void TForm1::CreaRejillas() {
   sgKarna->AlDibujarCelda([this](QPainter& p, int c, int f, const QRect& r, int e) { sgKarnaDrawCell(p, c, f, r, e); });
   connect(sgKarna, &Rejilla::RatonSoltado, this, &TForm1::sgKarnaMouseUp);
   connect(sgKarna, &Rejilla::TeclaEnCelda, this, &TForm1::sgKarnaKeyPress);
-  sgKarna->setToolTip(kAyudaTeclado);
+  // The keys are told on the grids' titles: a tip over the cells would cover the map.
+  lblVerdad->setToolTip(kAyudaTeclado);
+  lblKarna->setToolTip(kAyudaTeclado);
 }
 
 // Layout of both grids.
