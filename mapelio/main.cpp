@@ -52,6 +52,7 @@ TForm1::TForm1(QWidget* padre)
   CreaRejillas();
   CreaArbol();
   CreaHistorial();
+  CreaAgrupaciones();
 
   // Status bar with the progress bar over panel 7.
   sBarBaja = new BarraEstado(this);
@@ -139,6 +140,7 @@ void TForm1::ColocaPartes() {
   const int xArbol = std::max(764, sgKarna->geometry().right() + 19);
   tvSolu->setGeometry(xArbol, 116, width() - 8 - xArbol, height() - 143);
   lblSoluciones->move(xArbol + 52, lblSoluciones->y());
+  ColocaAgrupaciones();
 }
 
 std::set<std::pair<int, int>> TForm1::Resaltado() const {

@@ -2,6 +2,7 @@
 // Mapelio's main form: the truth table and the Karnaugh map of one function,
 // the command buttons, the variable count, the value chooser, the editing lock,
 // the solutions tree and the status bar with the search progress.
+#include <QImage>
 #include <QLabel>
 #include <QWidget>
 #include <set>
@@ -12,9 +13,12 @@
 
 #include "mapelio/arriba_abajo.h"
 #include "mapelio/imagen_pulsable.h"
+#include "mapelio/nucleo/lazos.h"
 #include "mapelio/nucleo/modelo_forma.h"
 
 class BarraEstado;
+class QCheckBox;
+class QPushButton;
 class QFrame;
 class QProgressBar;
 class QRadioButton;
@@ -167,4 +171,27 @@ class TForm1 : public QWidget {
   QToolButton* BotonRapido(const char* nombre, int x, const QPixmap& glifo, const QString& leyenda,
                            QLabel** etiqueta = nullptr);
   QLabel* Leyenda(const QString& texto, int x, int ancho);
+
+  // --- the groups of a solution drawn as loops on the map, and the map as a picture ---
+ public:
+  QCheckBox* cbAgrupaciones = nullptr;    // "Ver agrupaciones"
+  QPushButton* sbExportarMapa = nullptr;  // "Exportar mapa..."
+  // Loops the map shows: every term of the selected root (or of the selected child's root)
+  // while "Ver agrupaciones" is on.
+  std::vector<Lazo> LazosVisibles() const;
+  // The map as the window shows it, with its labels, highlight and loops but without the
+  // editing selection, on a white background.
+  QImage ImagenDelMapa() const;
+
+ public slots:
+  void cbAgrupacionesClick();
+  void sbExportarMapaClick();
+
+ private:
+  void CreaAgrupaciones();
+  void ColocaAgrupaciones();
+  // Gives the children of the root drawn as loops their loops' colours, and every other
+  // child the tree's own colour.
+  void ColoreaArbol();
+  void DibujaAgrupaciones(QPainter& p);
 };

@@ -155,5 +155,6 @@ void TForm1::sbPrintClick() {
     return;
   }
   frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
+  frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRaiz(modelo.SolucionActual(), RAIZ_KARNAUGH));
   frmReport->Previsualiza(this);
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "mapelio/dibujo_mapa.h"
 #include "mapelio/dibujos.h"
 #include "mapelio/main.h"
 #include "mapelio/main_estilo.h"
@@ -181,33 +182,15 @@ void TForm1::sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, in
 void TForm1::sgKarnaDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado) {
   const QString texto = sgKarna->Cells(col, fila);
   if (estado & ceFija) {
-    QFont f = dibujos::FuenteNarrow(11, !(col == 0 && fila == 0));
-    p.setFont(f);
-    p.fillRect(r, palette().color(QPalette::Button));
-    p.setPen(col == 0 && fila == 0 ? QColor(0x00, 0x80, 0x00) : palette().color(QPalette::WindowText));
-    // Placed for a 26-pixel cell, and kept central in a larger one.
-    const QPoint extra((r.width() - 26) / 2, (r.height() - 26) / 2);
-    p.drawText(QRect(r.left() + 12 - 2 * static_cast<int>(texto.size()) + extra.x(), r.top() + 6 + extra.y(), r.width(),
-                     r.height()),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
-    Rejilla::DibujaRelieve(p, r);
+    dibujo_mapa::DibujaCabecera(p, texto, r, col == 0 && fila == 0, palette());
     return;
   }
-  p.setFont(dibujos::FuenteNarrow(15, true));
-  QColor fondo;
-  QColor tinta;
   if (estado & ceSeleccionada) {
-    fondo = palette().color(QPalette::Highlight);
-    tinta = palette().color(QPalette::HighlightedText);
+    dibujo_mapa::DibujaDato(p, texto, r, palette().color(QPalette::Highlight),
+                            palette().color(QPalette::HighlightedText));
   } else {
-    fondo = modelo.Resaltada(col, fila) ? kVerdeClaro : kGrisClaro;
-    tinta = ColorEntrada(texto);
+    dibujo_mapa::DibujaDato(p, texto, r, modelo.Resaltada(col, fila) ? kVerdeClaro : kGrisClaro, ColorEntrada(texto));
   }
-  p.fillRect(r, fondo);
-  p.setPen(tinta);
-  const QPoint extra((r.width() - 26) / 2, (r.height() - 26) / 2);
-  p.drawText(QRect(r.left() + 8 + extra.x(), r.top() + 3 + extra.y(), r.width(), r.height()),
-             Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
   if (estado & ceEnfocada) {
     p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(r.adjusted(0, 0, -1, -1));

@@ -145,6 +145,8 @@ void Rejilla::InvalidaCelda(int col, int fila) {
   if (!r.isEmpty()) viewport()->update(r.adjusted(0, 0, 1, 1));
 }
 
+QColor Rejilla::ColorLinea(bool fija) { return fija ? kLineaFija : kLineaNormal; }
+
 void Rejilla::DibujaRelieve(QPainter& p, const QRect& r) {
   p.setPen(QColor(0x80, 0x80, 0x80));
   p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
@@ -191,6 +193,7 @@ void Rejilla::paintEvent(QPaintEvent* e) {
     if (RectCelda(0, f).isEmpty()) break;
     dibujaFila(f);
   }
+  if (encima_) encima_(p);
 }
 
 void Rejilla::mousePressEvent(QMouseEvent* e) {

@@ -4,6 +4,7 @@
 // made with the mouse and an optional vertical scroll bar that moves by whole
 // rows. Every cell is drawn through the owner's callback.
 #include <QAbstractScrollArea>
+#include <QColor>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -60,6 +61,12 @@ class Rejilla : public QAbstractScrollArea {
 
   using Dibujante = std::function<void(QPainter&, int col, int fila, const QRect& rect, int estado)>;
   void AlDibujarCelda(Dibujante d) { dibujante_ = std::move(d); }
+  // Drawn over the cells once every cell is drawn: marks that span several cells.
+  using DibujanteEncima = std::function<void(QPainter&)>;
+  void AlDibujarEncima(DibujanteEncima d) { encima_ = std::move(d); }
+
+  // Colour of the grid lines right of and below a cell, fixed or not.
+  static QColor ColorLinea(bool fija);
 
   // Raised one-pixel bevel of a fixed cell (bottom and right, then top and left).
   static void DibujaRelieve(QPainter& p, const QRect& r);
@@ -105,4 +112,5 @@ class Rejilla : public QAbstractScrollArea {
   bool arrastrando_ = false;
   int filaSuperior_ = 1;
   Dibujante dibujante_;
+  DibujanteEncima encima_;
 };

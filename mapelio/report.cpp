@@ -8,6 +8,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
+#include "mapelio/dibujo_mapa.h"
 #include "mapelio/dibujos.h"
 #include "mapelio/fecha.h"
 #include "mapelio/nucleo/textos.h"
@@ -21,6 +22,20 @@ constexpr int kAltoPie = 39;
 // Room under a continuation heading and between two memos on further pages.
 constexpr int kSeparacionEncabezado = 8;
 constexpr int kSeparacionMemos = 16;
+// The notation note of the detail band, and the room kept between the map and its neighbours.
+const QRect kNota(188, 764, 317, 89);
+constexpr int kSeparacionMapa = 12;
+// Below this size of a map cell (26 on screen) its entries no longer read well on paper.
+constexpr double kEscalaMinimaMapa = 16.0 / dibujo_mapa::kCeldaBase;
+
+// The printable area of an A4 portrait page with 10 mm margins.
+QRectF AreaImprimible() {
+  const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
+                           QPageLayout::Millimeter);
+  return pagina.paintRect(QPageLayout::Inch);
+}
+
+int AnchoPagina() { return static_cast<int>(AreaImprimible().width() * kPixelesPorPulgada); }
 
 // Points of the report's fonts at 96 pixels per inch.
 int Pixeles(double puntos) { return static_cast<int>(puntos * kPixelesPorPulgada / 72.0 + 0.5); }
@@ -64,6 +79,34 @@ void TfrmReport::Rellena(const Funcion& f, const std::vector<std::string>& hijos
   qrmPOS.Lines = Lista(LineasPOS(f));
   qrmKarnaugh.Lines = Lista(LineasKarnaugh(hijosKarnaugh));
   qrmNAND.Lines = Lista(LineasNAND(hijosKarnaugh));
+  mapa_.reset();
+  lazosMapa_.clear();
+}
+
+void TfrmReport::RellenaMapa(const Funcion& f, const std::vector<Lazo>& lazos) {
+  mapa_ = f;
+  lazosMapa_ = lazos;
+}
+
+QRect TfrmReport::HuecoDelMapa() const {
+  const int izquierda = kNota.right() + 1 + kSeparacionMapa;
+  const int arriba = kAltoCabecera + qrmNAND.caja.bottom() + 1 + kSeparacionMapa;
+  const int derecha = AnchoPagina();
+  const int abajo = std::max(kAltoCabecera + kAltoDetalle, AltoPagina() - kAltoPie) - kSeparacionMapa;
+  return QRect(QPoint(izquierda, arriba), QPoint(derecha - 1, abajo - 1));
+}
+
+std::optional<TfrmReport::CajaMapa> TfrmReport::CajaDelMapa() const {
+  if (!mapa_) return std::nullopt;
+  const QRect hueco = HuecoDelMapa();
+  const QSize tamano = dibujo_mapa::TamanoMapa(*mapa_);
+  const double escala = std::min({1.0, static_cast<double>(hueco.width()) / tamano.width(),
+                                  static_cast<double>(hueco.height()) / tamano.height()});
+  if (escala < kEscalaMinimaMapa) return std::nullopt;
+  const QSizeF medida(tamano.width() * escala, tamano.height() * escala);
+  // In the middle of the room's width, at its top.
+  const QPointF esquina(hueco.left() + (hueco.width() - medida.width()) / 2, hueco.top());
+  return CajaMapa{QRectF(esquina, medida), escala};
 }
 
 QStringList TfrmReport::LineasAjustadas(const MemoInforme& memo) {
@@ -101,11 +144,7 @@ QStringList TfrmReport::LineasImpresas(const MemoInforme& memo) {
   return LineasAjustadas(memo).mid(0, caben);
 }
 
-int TfrmReport::AltoPagina() {
-  const QPageLayout pagina(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10),
-                           QPageLayout::Millimeter);
-  return static_cast<int>(pagina.paintRect(QPageLayout::Inch).height() * kPixelesPorPulgada);
-}
+int TfrmReport::AltoPagina() { return static_cast<int>(AreaImprimible().height() * kPixelesPorPulgada); }
 
 QList<RenglonInforme> TfrmReport::Maqueta() const {
   const QFontMetrics fm(FuenteMemo());
@@ -212,8 +251,17 @@ void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
     Signo(p, 28, 504, QStringLiteral("Κ"));
     Etiqueta(p, 20, 620, qrmNAND.titulo, negrita14);
     Etiqueta(p, 24, 650, QStringLiteral("f="), dibujos::FuenteArial(Pixeles(20)));
-    dibujos::DibujaNota(p, QRect(188, 764, 317, 89));
+    dibujos::DibujaNota(p, kNota);
     p.restore();
+
+    if (const std::optional<CajaMapa> mapa = CajaDelMapa()) {
+      p.save();
+      p.translate(mapa->caja.topLeft());
+      p.scale(mapa->escala, mapa->escala);
+      dibujo_mapa::DibujaMapa(p, QPoint(0, 0), *mapa_, dibujo_mapa::ContenidoMapa{lazosMapa_, {}}, palette());
+      p.restore();
+      p.setPen(Qt::black);
+    }
   }
 
   const QFont fuenteMemo = FuenteMemo();

@@ -7,10 +7,12 @@
 #include <QRect>
 #include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "mapelio/nucleo/funcion.h"
+#include "mapelio/nucleo/lazos.h"
 
 class QPainter;
 class QPrinter;
@@ -43,6 +45,21 @@ class TfrmReport : public QWidget {
   // the tree node "Karnaugh".
   void Rellena(const Funcion& f, const std::vector<std::string>& hijosKarnaugh);
 
+  // The Karnaugh map with the loops of the solution, drawn on the first page when it fits
+  // the room left free there. Rellena drops it, so fill it after Rellena.
+  void RellenaMapa(const Funcion& f, const std::vector<Lazo>& lazos);
+  // Where the map stands on the first page, in report pixels from the printable area's
+  // corner, and the scale it is drawn at; none without a map or when it would not fit the
+  // free room at a size that still reads well.
+  struct CajaMapa {
+    QRectF caja;
+    double escala = 1.0;
+  };
+  std::optional<CajaMapa> CajaDelMapa() const;
+  // The room on the first page that no other part takes: right of the notation note, below
+  // the last memo, above the footer.
+  QRect HuecoDelMapa() const;
+
   // Opens the print preview, from which the user prints or saves a PDF.
   void Previsualiza(QWidget* padre);
   // Draws every page to a PDF file; false when it cannot be written.
@@ -73,4 +90,8 @@ class TfrmReport : public QWidget {
   MemoInforme qrmKarnaugh{QRect(56, 512, 645, 93), {}, QStringLiteral("Karnaugh")};
   MemoInforme qrmNAND{QRect(52, 656, 645, 93), {}, QStringLiteral("Solución Karnaugh usando NAND")};
   QString lineaContacto;
+
+ private:
+  std::optional<Funcion> mapa_;
+  std::vector<Lazo> lazosMapa_;
 };

@@ -78,6 +78,12 @@ std::vector<Lazo> LazosDeRama(const Solucion& s, int rama) {
   return lazos;
 }
 
+std::vector<Lazo> LazosDeRaiz(const Solucion& s, std::string_view raiz) {
+  for (std::size_t i = 0; i < s.ramas.size(); ++i)
+    if (s.ramas[i].raiz == raiz) return LazosDeRama(s, static_cast<int>(i));
+  return {};
+}
+
 std::optional<int> RamaConLazos(const ModeloForma& m) {
   const std::optional<NodoSolucion> nodo = m.Seleccionado();
   if (!nodo || m.SolucionActual().numVar != m.NumVar()) return std::nullopt;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "mapelio/nucleo/modelo_forma.h"
@@ -76,6 +77,9 @@ struct Lazo {
 // A loop for every term of branch `rama` of the solution, in the branch's order; none for a
 // branch outside the solution. For a sum the loop encloses the zeros the sum stands for.
 std::vector<Lazo> LazosDeRama(const Solucion& s, int rama);
+
+// The loops of the first branch whose root reads `raiz`; none when there is no such branch.
+std::vector<Lazo> LazosDeRaiz(const Solucion& s, std::string_view raiz);
 
 // The branch whose terms the map shows as loops: the selected root, or the root of the
 // selected child. None without a selection, and none while the map has another variable

@@ -195,6 +195,8 @@ TEST(LazosDeRama, UnLazoPorTerminoConSuColorYSuNivel) {
   ASSERT_EQ(ceros.size(), 6u);
   EXPECT_THAT(ceros[0].piezas, ElementsAre(P(2, 0, 1, 1)));
 
+  EXPECT_EQ(LazosDeRaiz(m.SolucionActual(), RAIZ_KARNAUGH).size(), 3u);
+  EXPECT_TRUE(LazosDeRaiz(m.SolucionActual(), "Otra").empty());
   EXPECT_TRUE(LazosDeRama(m.SolucionActual(), 3).empty());
   EXPECT_TRUE(LazosDeRama(m.SolucionActual(), -1).empty());
 }
