@@ -77,3 +77,17 @@ std::string ExpresionPOS(const std::vector<std::string>& terminos, const Funcion
   }
   return "F = " + Une(factores, n == Notacion::Programa ? std::string(PUNTO_MEDIO) : std::string());
 }
+
+std::optional<std::string> ExpresionDeRama(const Solucion& s, int rama, Notacion n) {
+  if (rama < 0 || rama >= static_cast<int>(s.ramas.size())) return std::nullopt;
+  const RamaSolucion& r = s.ramas[static_cast<std::size_t>(rama)];
+  if (!r.expresion) return std::nullopt;
+  // The names and count the solution was found with, which the function may no longer have.
+  Funcion f;
+  f.NumVar(s.numVar);
+  for (int i = 0; i < 8; ++i) f.NomVar(i + 1, s.nombres[static_cast<std::size_t>(i)]);
+  std::vector<std::string> patrones;
+  patrones.reserve(r.terminos.size());
+  for (const Termino& t : r.terminos) patrones.push_back(PatronDeTermino(t, s.numVar));
+  return r.forma == FormaTermino::Suma ? ExpresionPOS(patrones, f, n) : ExpresionSOP(patrones, f, n);
+}

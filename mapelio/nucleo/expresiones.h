@@ -3,12 +3,14 @@
 // notations. All texts are UTF-8.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "mapelio/nucleo/funcion.h"
 #include "mapelio/nucleo/minimo_exacto.h"
+#include "mapelio/nucleo/modelo_forma.h"
 
 inline constexpr std::string_view RAIZ_MINIMA_SOP = "Mínima S.O.P.";
 inline constexpr std::string_view RAIZ_MINIMA_POS = "Mínima P.O.S.";
@@ -35,3 +37,10 @@ std::string ExpresionSOP(const std::vector<std::string>& terminos, const Funcion
 // all-dash term). A sum of several literals stands in parentheses when there is more than
 // one factor.
 std::string ExpresionPOS(const std::vector<std::string>& terminos, const Funcion& f, Notacion n);
+
+// The function that branch `rama` of a solution writes, with the solution's own count and
+// names: a sum of products for a branch of products ("Karnaugh", "S.O.P. MinTerm", "Mínima
+// S.O.P."), a product of sums for a branch of sums ("P.O.S. MaxTerm", "Mínima P.O.S.").
+// None for a branch that is a list rather than an expression ("Implicantes primos") and
+// outside the branches.
+std::optional<std::string> ExpresionDeRama(const Solucion& s, int rama, Notacion n);

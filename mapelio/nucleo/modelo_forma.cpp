@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/textos.h"
 
 Termino TerminoDePatron(std::string_view patron) {
@@ -42,11 +43,27 @@ std::string TextoDeTermino(const Termino& t, FormaTermino forma, int numVar, con
   return s.empty() && !suma ? "1" : s;
 }
 
+RamaSolucion NuevaRama(std::string_view raiz, FormaTermino forma) {
+  RamaSolucion r;
+  r.raiz = std::string(raiz);
+  r.forma = forma;
+  return r;
+}
+
+std::string Solucion::TextoRaiz(int rama) const {
+  if (rama < 0 || rama >= static_cast<int>(ramas.size())) return {};
+  const RamaSolucion& r = ramas[static_cast<std::size_t>(rama)];
+  return r.nota.empty() ? r.raiz : r.raiz + " (" + r.nota + ")";
+}
+
 std::string Solucion::TextoHijo(int rama, int hijo) const {
   if (rama < 0 || rama >= static_cast<int>(ramas.size())) return {};
   const RamaSolucion& r = ramas[static_cast<std::size_t>(rama)];
   if (hijo < 0 || hijo >= static_cast<int>(r.terminos.size())) return {};
-  return TextoDeTermino(r.terminos[static_cast<std::size_t>(hijo)], r.forma, numVar, nombres);
+  const auto j = static_cast<std::size_t>(hijo);
+  std::string texto = TextoDeTermino(r.terminos[j], r.forma, numVar, nombres);
+  if (j < r.esenciales.size() && r.esenciales[j]) texto += MARCA_ESENCIAL;
+  return texto;
 }
 
 std::vector<std::string> Solucion::TextosDeRama(std::string_view raiz) const {
@@ -74,9 +91,9 @@ Solucion ConstruyeSolucion(const Funcion& f, const std::vector<std::string>& ter
   Solucion s;
   s.numVar = f.NumVar();
   s.nombres = f.Nombres();
-  RamaSolucion sop{std::string(RAIZ_SOP), FormaTermino::Producto, {}};
-  RamaSolucion pos{std::string(RAIZ_POS), FormaTermino::Suma, {}};
-  RamaSolucion karnaugh{std::string(RAIZ_KARNAUGH), FormaTermino::Producto, {}};
+  RamaSolucion sop = NuevaRama(RAIZ_SOP, FormaTermino::Producto);
+  RamaSolucion pos = NuevaRama(RAIZ_POS, FormaTermino::Suma);
+  RamaSolucion karnaugh = NuevaRama(RAIZ_KARNAUGH, FormaTermino::Producto);
   for (int m = 0; m < f.Minterms(); ++m) {
     if (f.Tabla(m) == ENTRADA_UNO)
       sop.terminos.push_back(TerminoDeMinterm(m, f.NumVar()));

@@ -42,10 +42,20 @@ std::string TextoDeTermino(const Termino& t, FormaTermino forma, int numVar, con
 
 // One root of the solutions tree and its children.
 struct RamaSolucion {
-  std::string raiz;  // the root's text, e.g. "Karnaugh"
+  std::string raiz;  // the root's text, e.g. "Karnaugh": nodes are looked up by it
   FormaTermino forma = FormaTermino::Producto;
   std::vector<Termino> terminos;  // the children, in the order shown
+  // Shown in parentheses after the root's text ("mínima", "sin demostrar"); empty for none.
+  std::string nota;
+  // Per child, whether it is shown with the essential mark; empty when no child is marked.
+  std::vector<bool> esenciales;
+  // True when the terms together write the function (a sum of products, or a product of sums
+  // for FormaTermino::Suma); false for a mere list of terms, such as the prime implicants.
+  bool expresion = true;
 };
+
+// A branch with root `raiz` whose terms are written as `forma`, no child yet, no note.
+RamaSolucion NuevaRama(std::string_view raiz, FormaTermino forma);
 
 // What the last Resolver found, with the count and names it was solved with: the tree keeps
 // showing it after the count or the names of the function change, until it is rebuilt or cleared.
@@ -55,11 +65,16 @@ struct Solucion {
   std::vector<RamaSolucion> ramas;  // in tree order
 
   bool Vacia() const { return ramas.empty(); }
-  // Text of child `hijo` of branch `rama`; "" outside the branches.
+  // Root text as the tree shows it: `raiz`, followed by " (nota)" when there is a note; ""
+  // outside the branches.
+  std::string TextoRaiz(int rama) const;
+  // Text of child `hijo` of branch `rama`, marked " (esencial)" when it is an essential prime;
+  // "" outside the branches.
   std::string TextoHijo(int rama, int hijo) const;
   // Texts of every child of the first branch whose root reads `raiz`; empty when there is none.
   std::vector<std::string> TextosDeRama(std::string_view raiz) const;
-  // Texts of every node in tree order: each root followed by its children.
+  // Texts of every node in tree order: each root (`raiz`, without its note) followed by its
+  // children.
   std::vector<std::string> TextosEnOrden() const;
 };
 

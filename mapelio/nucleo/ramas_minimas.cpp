@@ -1,14 +1,44 @@
 #include "mapelio/nucleo/ramas_minimas.h"
 
 #include "mapelio/nucleo/expresiones.h"
+#include "mapelio/nucleo/minimizador.h"
+#include "mapelio/nucleo/textos.h"
+
+namespace {
+
+// "1 término", "2 términos": the count and its noun in the right number.
+std::string Cuenta(int n, std::string_view singular, std::string_view plural) {
+  return std::to_string(n) + " " + std::string(n == 1 ? singular : plural);
+}
+
+}  // namespace
+
+std::string NotaKarnaugh(const Soluciones& r) {
+  const int terminosDeMas = static_cast<int>(r.karnaugh.size()) - static_cast<int>(r.minimaSOP.terminos.size());
+  const int literalesDeMas = CuentaLiterales(r.karnaugh) - r.minimaSOP.literales;
+  if (terminosDeMas > 0) return "no mínima: " + Cuenta(terminosDeMas, "término", "términos") + " de más";
+  if (terminosDeMas == 0 && literalesDeMas > 0)
+    return "no mínima: " + Cuenta(literalesDeMas, "literal", "literales") + " de más";
+  return r.minimaSOP.demostrada ? "mínima" : "mínima sin demostrar";
+}
+
+std::string NotaMinima(const CoberturaMinima& c) { return c.demostrada ? std::string() : "sin demostrar"; }
 
 void AgregaRamasMinimas(Solucion& s, const Soluciones& r) {
-  RamaSolucion sop{std::string(RAIZ_MINIMA_SOP), FormaTermino::Producto, {}};
+  for (RamaSolucion& rama : s.ramas)
+    if (rama.raiz == RAIZ_KARNAUGH) rama.nota = NotaKarnaugh(r);
+  RamaSolucion sop = NuevaRama(RAIZ_MINIMA_SOP, FormaTermino::Producto);
+  sop.nota = NotaMinima(r.minimaSOP);
   for (const auto& t : r.minimaSOP.terminos) sop.terminos.push_back(TerminoDePatron(t));
-  RamaSolucion pos{std::string(RAIZ_MINIMA_POS), FormaTermino::Suma, {}};
+  RamaSolucion pos = NuevaRama(RAIZ_MINIMA_POS, FormaTermino::Suma);
+  pos.nota = NotaMinima(r.minimaPOS);
   for (const auto& t : r.minimaPOS.terminos) pos.terminos.push_back(TerminoDePatron(t));
-  RamaSolucion primos{std::string(RAIZ_PRIMOS), FormaTermino::Producto, {}};
-  for (const auto& p : r.primos) primos.terminos.push_back(TerminoDePatron(p.termino));
+  RamaSolucion primos = NuevaRama(RAIZ_PRIMOS, FormaTermino::Producto);
+  primos.expresion = false;
+  for (const auto& p : r.primos) {
+    primos.terminos.push_back(TerminoDePatron(p.termino));
+    primos.esenciales.push_back(p.esencial);
+  }
   s.ramas.push_back(std::move(sop));
   s.ramas.push_back(std::move(pos));
   s.ramas.push_back(std::move(primos));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/minimizador.h"
 #include "mapelio/nucleo/textos.h"
@@ -29,6 +31,102 @@ TEST(RamasMinimas, FollowKarnaughWithTheMinimaAndThePrimes) {
     EXPECT_EQ(s.TextoHijo(4, static_cast<int>(j)), TextoSuma(r.minimaPOS.terminos[j], f));
   // The report still finds the search's terms under "Karnaugh".
   EXPECT_EQ(s.TextosDeRama(RAIZ_KARNAUGH).size(), r.karnaugh.size());
+  // The Karnaugh root tells how its cover compares with the minimum; a proven minimum root
+  // carries no note.
+  EXPECT_EQ(s.ramas[2].nota, NotaKarnaugh(r));
+  EXPECT_EQ(s.ramas[2].nota == "mínima", r.karnaughMinima);
+  EXPECT_EQ(s.TextoRaiz(3), "Mínima S.O.P.");
+  EXPECT_EQ(s.TextoRaiz(4), "Mínima P.O.S.");
+}
+
+// Every prime reads as TextoImplicante writes it, the essential ones marked, and each still
+// lights the cells of its own term.
+TEST(RamasMinimas, PrimesCarryTheEssentialMark) {
+  Funcion f;
+  for (int m : {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}) f.Tabla(m, ENTRADA_UNO);
+  Minimizador::RellenaIndefinidos(f);
+  Minimizador z(prueba::FuenteFija(0));
+  const Soluciones r = ResuelveConMinimos(z, f.NumVar(), f.Tabla());
+  Solucion s = ConstruyeSolucion(f, r.karnaugh);
+  AgregaRamasMinimas(s, r);
+  const auto textos = s.TextosDeRama(RAIZ_PRIMOS);
+  ASSERT_EQ(textos.size(), r.primos.size());
+  int esenciales = 0;
+  for (std::size_t j = 0; j < r.primos.size(); ++j) {
+    EXPECT_EQ(textos[j], TextoImplicante(r.primos[j], f));
+    esenciales += r.primos[j].esencial;
+  }
+  // |b·|c and c·|d are the only primes of some one; the four others are not essential.
+  EXPECT_EQ(esenciales, 2);
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "|b·|c (esencial)"), textos.end());
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "|a·b·d"), textos.end());
+
+  ModeloForma modelo;
+  modelo.AbreFuncion(f);
+  modelo.FijaSolucion(s);
+  for (std::size_t j = 0; j < r.primos.size(); ++j) {
+    modelo.Selecciona(NodoSolucion{5, static_cast<int>(j)});
+    std::vector<Celda> esperadas;
+    for (int m = 0; m < f.Minterms(); ++m)
+      if (Cubre(m, r.primos[j].termino, f.NumVar())) esperadas.push_back(f.CeldaDeMinterm(m));
+    EXPECT_EQ(modelo.Resaltado(), esperadas) << textos[j];
+  }
+}
+
+// The note on "Karnaugh": minimal, or how many terms (or, with as many terms, literals) the
+// search's cover has beyond the best cover known, and never "mínima" while the minimum is
+// unproven.
+TEST(RamasMinimas, KarnaughNoteSaysHowFarTheSearchIs) {
+  struct Caso {
+    std::vector<std::string> karnaugh;
+    std::vector<std::string> minima;
+    bool demostrada;
+    const char* nota;
+  };
+  const Caso casos[] = {
+      {{"1-0-", "-11-"}, {"1-0-", "-11-"}, true, "mínima"},
+      {{"1-0-", "-11-", "0000"}, {"1-0-", "-11-"}, true, "no mínima: 1 término de más"},
+      {{"1-0-", "-11-", "0000", "1111"}, {"1-0-", "-11-"}, true, "no mínima: 2 términos de más"},
+      {{"1-00", "-11-"}, {"1-0-", "-11-"}, true, "no mínima: 1 literal de más"},
+      {{"1-00", "011-"}, {"1-0-", "-11-"}, true, "no mínima: 2 literales de más"},
+      // More terms but fewer literals: the terms decide.
+      {{"1---", "-1--", "--1-"}, {"1100", "0011"}, true, "no mínima: 1 término de más"},
+      {{"1-0-", "-11-"}, {"1-0-", "-11-"}, false, "mínima sin demostrar"},
+      // A cover better than the search's is known even when it is not proven minimal.
+      {{"1-0-", "-11-", "0000"}, {"1-0-", "-11-"}, false, "no mínima: 1 término de más"},
+      {{"1-00", "-11-"}, {"1-0-", "-11-"}, false, "no mínima: 1 literal de más"},
+      // No one: both covers empty.
+      {{}, {}, true, "mínima"},
+  };
+  for (const Caso& c : casos) {
+    Soluciones r;
+    r.karnaugh = c.karnaugh;
+    r.minimaSOP.terminos = c.minima;
+    r.minimaSOP.literales = CuentaLiterales(c.minima);
+    r.minimaSOP.demostrada = c.demostrada;
+    EXPECT_EQ(NotaKarnaugh(r), c.nota) << ::testing::PrintToString(c.karnaugh) << " " << c.demostrada;
+
+    Funcion f;
+    Solucion s = ConstruyeSolucion(f, r.karnaugh);
+    AgregaRamasMinimas(s, r);
+    EXPECT_EQ(s.TextoRaiz(2), "Karnaugh (" + std::string(c.nota) + ")");
+    EXPECT_EQ(s.TextoRaiz(3), c.demostrada ? "Mínima S.O.P." : "Mínima S.O.P. (sin demostrar)");
+    // Nodes are still looked up by the root's own text: the two canonical roots, childless
+    // here, come first.
+    EXPECT_EQ(BuscaNodo(s.TextosEnOrden(), "KARNAUGH"), 2);
+  }
+}
+
+TEST(RamasMinimas, AnUnprovenProductOfSumsSaysSo) {
+  Soluciones r;
+  r.minimaPOS.terminos = {"0-1-"};
+  r.minimaPOS.demostrada = false;
+  Funcion f;
+  Solucion s = ConstruyeSolucion(f, {});
+  AgregaRamasMinimas(s, r);
+  EXPECT_EQ(s.TextoRaiz(4), "Mínima P.O.S. (sin demostrar)");
+  EXPECT_EQ(s.TextoRaiz(5), "Implicantes primos");
+  EXPECT_EQ(s.TextoRaiz(6), "");
 }
 
 }  // namespace
