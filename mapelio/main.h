@@ -13,11 +13,14 @@
 
 #include "mapelio/arriba_abajo.h"
 #include "mapelio/imagen_pulsable.h"
+#include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/lazos.h"
 #include "mapelio/nucleo/modelo_forma.h"
 
 class BarraEstado;
+class QAction;
 class QCheckBox;
+class QMenu;
 class QPushButton;
 class QFrame;
 class QProgressBar;
@@ -94,6 +97,19 @@ class TForm1 : public QWidget {
   // Lays both grids out for the current variable count, filled from the function.
   void DisponeRejillas();
 
+  // --- copying the function that a branch of the solutions tree writes ---
+  // The tree's context menu (a right click on a node) and its entries; the first one is also
+  // Ctrl+C on the tree. Each copies the expression of the selected node's branch.
+  QMenu* mnuArbol = nullptr;
+  QAction* accCopiar = nullptr;       // the tree's notation, "F = |a·b + c"
+  QAction* accCopiarTexto = nullptr;  // plain text, "F = a'b + c"
+  QAction* accCopiarLaTeX = nullptr;  // LaTeX, "F = \overline{a}b + c"
+  // "F = ..." of the branch of `item` (a root or one of its children) in notation n; none for
+  // no item and for a branch that is a list, such as the prime implicants.
+  std::optional<std::string> ExpresionDeItem(const QTreeWidgetItem* item, Notacion n) const;
+  // Puts the expression of the selected node on the clipboard; false when there is none.
+  bool CopiaExpresion(Notacion n);
+
  public slots:
   void FormShow();
   void udUnoClick(bool haciaArriba);
@@ -147,6 +163,9 @@ class TForm1 : public QWidget {
   void CreaPanel();
   void CreaRejillas();
   void CreaArbol();
+  // The copy entries follow the selected node: greyed out where it writes no function.
+  void ActualizaCopiar();
+  void tvSoluMenu(const QPoint& punto);
 
   void FormCreate();
   void sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, int estado);

@@ -1,5 +1,10 @@
+#include <QAction>
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -9,7 +14,8 @@
 #include "mapelio/rejilla.h"
 #include "mapelio/nucleo/textos.h"
 
-// The solutions tree: built from a solution, searched by text, and the map highlight of its selected node.
+// The solutions tree: built from a solution, searched by text, the map highlight of its
+// selected node, and copying the function a branch writes.
 
 using namespace estilo;
 
@@ -18,6 +24,9 @@ namespace {
 // Where a tree item keeps the solution node it shows.
 constexpr int kRolRama = Qt::UserRole;
 constexpr int kRolHijo = Qt::UserRole + 1;
+
+// Widest preview of the expression in the first entry of the context menu, in pixels.
+constexpr int kAnchoVistaPrevia = 360;
 
 }  // namespace
 
@@ -44,6 +53,66 @@ void TForm1::CreaArbol() {
   tvSolu->viewport()->installEventFilter(this);
   // A click on a node, or the arrow keys moving the selection, light its cells on the map.
   connect(tvSolu, &QTreeWidget::itemSelectionChanged, this, &TForm1::tvSoluClick);
+
+  // Copying the expression of the selected branch: Ctrl+C while the tree has the focus, or
+  // the context menu of a node. The tree's own Ctrl+C (which copies the node's text) gives
+  // way to it on every node, even where there is nothing to copy.
+  auto* copia = new QShortcut(QKeySequence::Copy, tvSolu, nullptr, nullptr, Qt::WidgetShortcut);
+  connect(copia, &QShortcut::activated, this, [this] { CopiaExpresion(Notacion::Programa); });
+  accCopiar = new QAction(QStringLiteral("&Copiar expresión"), tvSolu);
+  accCopiar->setShortcut(QKeySequence::Copy);  // shown in the menu, and active while it is open
+  accCopiar->setShortcutContext(Qt::WidgetShortcut);
+  accCopiarTexto = new QAction(QStringLiteral("Copiar como &texto"), tvSolu);
+  accCopiarLaTeX = new QAction(QStringLiteral("Copiar como &LaTeX"), tvSolu);
+  connect(accCopiar, &QAction::triggered, this, [this] { CopiaExpresion(Notacion::Programa); });
+  connect(accCopiarTexto, &QAction::triggered, this, [this] { CopiaExpresion(Notacion::Texto); });
+  connect(accCopiarLaTeX, &QAction::triggered, this, [this] { CopiaExpresion(Notacion::LaTeX); });
+  mnuArbol = new QMenu(tvSolu);
+  mnuArbol->setObjectName(QStringLiteral("mnuArbol"));
+  mnuArbol->addAction(accCopiar);
+  mnuArbol->addAction(accCopiarTexto);
+  mnuArbol->addAction(accCopiarLaTeX);
+  tvSolu->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tvSolu, &QWidget::customContextMenuRequested, this, &TForm1::tvSoluMenu);
+  ActualizaCopiar();
+}
+
+std::optional<std::string> TForm1::ExpresionDeItem(const QTreeWidgetItem* item, Notacion n) const {
+  const std::optional<NodoSolucion> nodo = NodoDeItem(item);
+  if (!nodo) return std::nullopt;
+  return ExpresionDeRama(modelo.SolucionActual(), nodo->rama, n);
+}
+
+bool TForm1::CopiaExpresion(Notacion n) {
+  const QList<QTreeWidgetItem*> elegidos = tvSolu->selectedItems();
+  const std::optional<std::string> expresion = ExpresionDeItem(elegidos.isEmpty() ? nullptr : elegidos.first(), n);
+  if (!expresion) return false;
+  QGuiApplication::clipboard()->setText(Q(*expresion));
+  return true;
+}
+
+void TForm1::ActualizaCopiar() {
+  const QList<QTreeWidgetItem*> elegidos = tvSolu->selectedItems();
+  const std::optional<std::string> expresion =
+      ExpresionDeItem(elegidos.isEmpty() ? nullptr : elegidos.first(), Notacion::Programa);
+  // The first entry shows what it copies, cut short when it is long ("&" is doubled so that
+  // it is not read as a mnemonic).
+  QString texto = QStringLiteral("&Copiar expresión");
+  if (expresion) {
+    const QString vista = mnuArbol->fontMetrics().elidedText(Q(*expresion), Qt::ElideRight, kAnchoVistaPrevia);
+    texto = QStringLiteral("&Copiar ") + QString(vista).replace(QLatin1Char('&'), QStringLiteral("&&"));
+  }
+  accCopiar->setText(texto);
+  for (QAction* a : {accCopiar, accCopiarTexto, accCopiarLaTeX}) a->setEnabled(expresion.has_value());
+}
+
+void TForm1::tvSoluMenu(const QPoint& punto) {
+  // Only a node has a menu; it becomes the selected one, so the highlight and the menu agree.
+  QTreeWidgetItem* item = tvSolu->itemAt(punto);
+  if (item == nullptr) return;
+  tvSolu->setCurrentItem(item);
+  ActualizaCopiar();
+  mnuArbol->popup(tvSolu->viewport()->mapToGlobal(punto));
 }
 
 void TForm1::ReconstruyeArbol() {
@@ -56,7 +125,7 @@ void TForm1::ReconstruyeArbol() {
                              QIcon(dibujos::ImagenArbol(2))};
   for (int i = 0; i < static_cast<int>(solucion.ramas.size()); ++i) {
     const RamaSolucion& rama = solucion.ramas[static_cast<std::size_t>(i)];
-    auto* raiz = new QTreeWidgetItem(tvSolu, QStringList(Q(rama.raiz)));
+    auto* raiz = new QTreeWidgetItem(tvSolu, QStringList(Q(solucion.TextoRaiz(i))));
     raiz->setIcon(0, imagenes[1]);
     raiz->setData(0, kRolRama, i);
     raiz->setData(0, kRolHijo, -1);
@@ -70,6 +139,7 @@ void TForm1::ReconstruyeArbol() {
   }
   tvSolu->setUpdatesEnabled(true);
   tvSolu->expandAll();
+  ActualizaCopiar();
 }
 
 std::optional<NodoSolucion> TForm1::NodoDeItem(const QTreeWidgetItem* item) {
@@ -120,4 +190,5 @@ void TForm1::tvSoluClick() {
   const QList<QTreeWidgetItem*> elegidos = tvSolu->selectedItems();
   modelo.Selecciona(elegidos.isEmpty() ? std::nullopt : NodoDeItem(elegidos.first()));
   sgKarna->viewport()->update();
+  ActualizaCopiar();
 }

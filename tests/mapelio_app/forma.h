@@ -61,13 +61,13 @@ class FormaMapelio : public ::testing::Test {
   }
   QString Panel(int i) const { return forma->sBarBaja->Texto(i); }
 
+  // Texts of the children of the root `raiz`, found by its own text (a note the tree shows
+  // after it, such as "Karnaugh (mínima)", is not part of it).
   std::vector<std::string> Hijos(const QString& raiz) const {
     std::vector<std::string> v;
-    for (int i = 0; i < forma->tvSolu->topLevelItemCount(); ++i) {
-      const QTreeWidgetItem* r = forma->tvSolu->topLevelItem(i);
-      if (r->text(0) != raiz) continue;
-      for (int j = 0; j < r->childCount(); ++j) v.push_back(r->child(j)->text(0).toStdString());
-    }
+    const QTreeWidgetItem* r = forma->BuscaNodo(raiz, false);
+    if (r == nullptr || r->parent() != nullptr) return v;
+    for (int j = 0; j < r->childCount(); ++j) v.push_back(r->child(j)->text(0).toStdString());
     return v;
   }
 
