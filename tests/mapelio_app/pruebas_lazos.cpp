@@ -50,10 +50,16 @@ class Agrupaciones : public FormaMapelio {
     dialogos.llamadas.clear();
   }
 
+  // The root item of the branch whose own text is `raiz` (the tree may show a note after it).
   QTreeWidgetItem* Raiz(std::string_view raiz) const {
-    for (int i = 0; i < forma->tvSolu->topLevelItemCount(); ++i)
-      if (forma->tvSolu->topLevelItem(i)->text(0).toStdString() == raiz) return forma->tvSolu->topLevelItem(i);
-    return nullptr;
+    const int i = IndiceRaiz(raiz);
+    return i < 0 ? nullptr : forma->tvSolu->topLevelItem(i);
+  }
+
+  // The own text of the branch of a root item.
+  std::string TextoPropio(const QTreeWidgetItem* r) const {
+    const std::optional<NodoSolucion> nodo = TForm1::NodoDeItem(r);
+    return nodo ? forma->modelo.SolucionActual().ramas[static_cast<std::size_t>(nodo->rama)].raiz : std::string();
   }
 
   int IndiceRaiz(std::string_view raiz) const {
@@ -93,7 +99,7 @@ class Agrupaciones : public FormaMapelio {
   void EsperaColoresDelArbol(std::optional<std::string_view> coloreada) {
     for (int i = 0; i < forma->tvSolu->topLevelItemCount(); ++i) {
       const QTreeWidgetItem* r = forma->tvSolu->topLevelItem(i);
-      const bool si = coloreada && r->text(0).toStdString() == *coloreada;
+      const bool si = coloreada && TextoPropio(r) == *coloreada;
       for (int j = 0; j < r->childCount(); ++j) {
         const QVariant color = r->child(j)->data(0, Qt::ForegroundRole);
         if (si) {
