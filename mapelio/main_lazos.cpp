@@ -22,8 +22,8 @@ using namespace estilo;
 
 namespace {
 
-// Marks a tree item whose text has its loop's colour, so that only those are given back the
-// tree's own colour.
+// Held by a tree item whose text has its loop's colour: the colour it had before, so that only
+// those items get theirs back.
 constexpr int kRolColorDeLazo = Qt::UserRole + 16;
 
 // A default file name for the picture from the function's variable names: "mapa_abcd.png".
@@ -90,11 +90,13 @@ void TForm1::ColoreaArbol() {
       QTreeWidgetItem* hijo = raiz->child(j);
       // An unchanged value is not set again, so calling this often costs nothing.
       if (coloreada) {
+        // The colour the item had before is kept beside it, to be given back.
+        if (!hijo->data(0, kRolColorDeLazo).isValid())
+          hijo->setData(0, kRolColorDeLazo, QVariantList{hijo->data(0, Qt::ForegroundRole)});
         hijo->setData(0, Qt::ForegroundRole, QBrush(dibujo_mapa::Color(ColorDeLazo(j))));
-        hijo->setData(0, kRolColorDeLazo, true);
-      } else if (hijo->data(0, kRolColorDeLazo).toBool()) {
-        hijo->setData(0, Qt::ForegroundRole, QVariant());
-        hijo->setData(0, kRolColorDeLazo, false);
+      } else if (const QVariant antes = hijo->data(0, kRolColorDeLazo); antes.isValid()) {
+        hijo->setData(0, Qt::ForegroundRole, antes.toList().value(0));
+        hijo->setData(0, kRolColorDeLazo, QVariant());
       }
     }
   }

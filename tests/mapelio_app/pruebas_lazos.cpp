@@ -171,6 +171,17 @@ TEST_F(Agrupaciones, CadaTerminoDeLaRaizElegidaEnSuColor) {
   EsperaColoresDelArbol(std::nullopt);
 }
 
+TEST_F(Agrupaciones, ElArbolRecuperaLosColoresQueTenia) {
+  Resuelve();
+  QTreeWidgetItem* hijo = Raiz(RAIZ_KARNAUGH)->child(0);
+  hijo->setForeground(0, QBrush(Qt::darkGray));
+  forma->cbAgrupaciones->setChecked(true);
+  Elige(Raiz(RAIZ_KARNAUGH));
+  EXPECT_EQ(hijo->foreground(0).color(), dibujo_mapa::Color(ColorDeLazo(0)));
+  Elige(Raiz(RAIZ_POS));
+  EXPECT_EQ(hijo->foreground(0).color(), QColor(Qt::darkGray));
+}
+
 TEST_F(Agrupaciones, OtroMapaNoMuestraLosLazosDelAnterior) {
   Resuelve();
   forma->cbAgrupaciones->setChecked(true);
