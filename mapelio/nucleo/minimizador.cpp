@@ -68,24 +68,40 @@ std::uint64_t SplitMix64(std::uint64_t& estado) {
   return z ^ (z >> 31);
 }
 
+// One draw in [0, limite), seeded afresh from the clock. A 32-bit draw times the limit gives
+// the result in its high half; the few low halves that would favour some results are drawn
+// again, which keeps the draw exactly uniform without a division in the common case.
+int AzarDelReloj(int limite) {
+  if (limite <= 1) return 0;
+  std::uint64_t estado =
+      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  const auto n = static_cast<std::uint32_t>(limite);
+  std::uint64_t producto = (SplitMix64(estado) >> 32) * n;
+  if (static_cast<std::uint32_t>(producto) < n) {
+    const std::uint32_t umbral = (0u - n) % n;  // 2^32 mod n
+    while (static_cast<std::uint32_t>(producto) < umbral) producto = (SplitMix64(estado) >> 32) * n;
+  }
+  return static_cast<int>(producto >> 32);
+}
+
+// The search calls the clock source directly instead of through the std::function.
+bool EsFuenteDelReloj(const FuenteAzar& azar) {
+  const auto* directa = azar.target<int (*)(int)>();
+  return directa != nullptr && *directa == &AzarDelReloj;
+}
+
+// Set bits of a word, by halves in parallel (std::popcount becomes a library call on the
+// default x86-64 baseline, which has no popcount instruction).
+int Unos64(std::uint64_t x) {
+  x -= (x >> 1) & 0x5555555555555555ULL;
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+}
+
 }  // namespace
 
-FuenteAzar FuenteAzarDelReloj() {
-  return [](int limite) {
-    if (limite <= 1) return 0;
-    // Seeded afresh from the clock for every draw; rejection keeps the draw exactly uniform.
-    std::uint64_t estado =
-        static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
-    const auto n = static_cast<std::uint64_t>(limite);
-    const std::uint64_t tope =
-        std::numeric_limits<std::uint64_t>::max() - std::numeric_limits<std::uint64_t>::max() % n;
-    std::uint64_t x;
-    do {
-      x = SplitMix64(estado);
-    } while (x >= tope);
-    return static_cast<int>(x % n);
-  };
-}
+FuenteAzar FuenteAzarDelReloj() { return &AzarDelReloj; }
 
 // ---------------------------------------------------------------------------------------------
 // Minimizador
@@ -96,7 +112,6 @@ namespace {
 struct Mascara {
   std::array<std::uint64_t, 4> w{};
   void Pon(int m) { w[static_cast<std::size_t>(m >> 6)] |= std::uint64_t{1} << (m & 63); }
-  int Cuenta() const { return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]) + std::popcount(w[3]); }
 };
 
 std::string TextoDeCubo(std::uint8_t guiones, std::uint8_t valor, int numVar) {
@@ -221,155 +236,183 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   pruebasHechas_ = 0;
   const int h = NivelMaximo();
 
-  // Working terms of levels H down to 1, each level in list order: scanning this array with
-  // a strictly-greater test finds the highest score at the highest level holding it.
+  // Working terms of levels H down to 1, each level in list order: the first term of the
+  // highest score met in this order is at the highest level holding that score.
   struct Trabajo {
     int nivel;
     int indice;  // in its level
     int literales;
   };
   std::vector<Trabajo> terminos;
-  std::vector<Mascara> cobertura;
-  std::vector<int> inicioNivel(10, 0), finNivel(10, 0);
+  std::array<int, 10> inicioNivel{}, finNivel{};
   for (int k = h; k >= 1; --k) {
     inicioNivel[static_cast<std::size_t>(k)] = static_cast<int>(terminos.size());
     const auto& nivel = cubos_[static_cast<std::size_t>(k)];
-    for (std::size_t i = 0; i < nivel.size(); ++i) {
-      terminos.push_back({k, static_cast<int>(i), numVar_ - k});
-      cobertura.emplace_back();
-    }
+    for (std::size_t i = 0; i < nivel.size(); ++i) terminos.push_back({k, static_cast<int>(i), numVar_ - k});
     finNivel[static_cast<std::size_t>(k)] = static_cast<int>(terminos.size());
   }
-  const int n = static_cast<int>(terminos.size());
+  const auto n = terminos.size();
 
-  // Ones and, for each one, the working terms that cover it.
+  // Ones, the ones each working term covers, and for each one the working terms covering
+  // it as one flat list (the terms covering minterm m are lista[inicio[m] .. inicio[m+1])).
   Mascara unos;
   for (const TPunto& p : puntos_)
     if (p.Valor == 1) unos.Pon(p.Indice);
-  std::vector<std::vector<std::int16_t>> cubridores(256);
-  std::vector<std::int16_t> puntuacionInicial(static_cast<std::size_t>(n), 0);
-  for (int t = 0; t < n; ++t) {
-    const Cubo c = cubos_[static_cast<std::size_t>(terminos[static_cast<std::size_t>(t)].nivel)]
-                         [static_cast<std::size_t>(terminos[static_cast<std::size_t>(t)].indice)];
+  std::vector<Mascara> cobertura(n);
+  std::vector<std::int16_t> puntuacionInicial(n, 0);
+  std::array<int, 257> inicioCubridores{};
+  for (std::size_t t = 0; t < n; ++t) {
+    const Cubo c = cubos_[static_cast<std::size_t>(terminos[t].nivel)][static_cast<std::size_t>(terminos[t].indice)];
     // Enumerate the minterms of the cube: the digits fixed, every subset of the dashes.
     std::uint8_t sub = 0;
+    int puntos = 0;
     do {
       const int m = c.valor | sub;
       if ((unos.w[static_cast<std::size_t>(m >> 6)] >> (m & 63)) & 1) {
-        cobertura[static_cast<std::size_t>(t)].Pon(m);
-        cubridores[static_cast<std::size_t>(m)].push_back(static_cast<std::int16_t>(t));
+        cobertura[t].Pon(m);
+        ++inicioCubridores[static_cast<std::size_t>(m) + 1];
+        ++puntos;
       }
       sub = static_cast<std::uint8_t>((sub - c.guiones) & c.guiones);
     } while (sub != 0);
-    puntuacionInicial[static_cast<std::size_t>(t)] =
-        static_cast<std::int16_t>(cobertura[static_cast<std::size_t>(t)].Cuenta());
+    puntuacionInicial[t] = static_cast<std::int16_t>(puntos);
+  }
+  for (std::size_t m = 0; m < 256; ++m) inicioCubridores[m + 1] += inicioCubridores[m];
+  std::vector<std::int16_t> cubridores(static_cast<std::size_t>(inicioCubridores[256]));
+  {
+    std::array<int, 256> siguiente{};
+    std::copy(inicioCubridores.begin(), inicioCubridores.begin() + 256, siguiente.begin());
+    for (std::size_t t = 0; t < n; ++t)
+      for (std::size_t w = 0; w < 4; ++w)
+        for (std::uint64_t x = cobertura[t].w[w]; x; x &= x - 1) {
+          const auto m = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+          cubridores[static_cast<std::size_t>(siguiente[m]++)] = static_cast<std::int16_t>(t);
+        }
   }
 
-  // Terms grouped by level and score: for each level k a bit set of its terms per score
-  // 0..2^k (bit i = the level's i-th term, so set bits read in list order), the size of each
-  // group, and the number of terms of each score over all levels. Scores only fall during a
-  // trial, so the highest score is found by walking down from the previous one.
-  std::array<int, 10> palabras{}, baseBits{}, baseCuenta{};
-  int totalBits = 0, totalCuentas = 0;
+  // Terms grouped by level and score. Level k keeps, for each 64-term word of its list and
+  // each score 0..2^k, a bit set of the terms holding that score (bit i = the word's i-th
+  // term, so set bits read in list order); the words of one list word lie side by side by
+  // score, so a term moving down one score touches neighbouring words. Beside them, the size
+  // of each group. Every term keeps where its words and counts start, so that a move is a
+  // handful of additions. Scores only fall during a trial, so each level's highest score is
+  // found by walking down from its previous one.
+  struct Lugar {
+    std::uint64_t bit = 0;
+    std::uint32_t bits = 0;    // its word at score 0
+    std::uint32_t cuenta = 0;  // its level's count at score 0
+  };
+  std::array<std::uint32_t, 10> baseBits{}, baseCuenta{}, paso{}, palabras{};
+  std::uint32_t totalBits = 0, totalCuentas = 0;
   for (int k = 1; k <= h; ++k) {
-    const int tam = finNivel[static_cast<std::size_t>(k)] - inicioNivel[static_cast<std::size_t>(k)];
-    palabras[static_cast<std::size_t>(k)] = (tam + 63) / 64;
-    baseBits[static_cast<std::size_t>(k)] = totalBits;
-    baseCuenta[static_cast<std::size_t>(k)] = totalCuentas;
-    totalBits += ((1 << k) + 1) * palabras[static_cast<std::size_t>(k)];
-    totalCuentas += (1 << k) + 1;
+    const auto kk = static_cast<std::size_t>(k);
+    const auto tam = static_cast<std::uint32_t>(finNivel[kk] - inicioNivel[kk]);
+    paso[kk] = (1u << k) + 1;
+    palabras[kk] = (tam + 63) / 64;
+    baseBits[kk] = totalBits;
+    baseCuenta[kk] = totalCuentas;
+    totalBits += paso[kk] * palabras[kk];
+    totalCuentas += paso[kk];
   }
-  std::vector<std::uint64_t> bitsInicial(static_cast<std::size_t>(totalBits), 0);
-  std::vector<int> cuentaInicial(static_cast<std::size_t>(totalCuentas), 0);
-  std::array<int, 257> totalInicial{};
-  int maximoInicial = 0;
-  for (int t = 0; t < n; ++t) {
-    const Trabajo& w = terminos[static_cast<std::size_t>(t)];
-    const int p = puntuacionInicial[static_cast<std::size_t>(t)];
+  std::vector<Lugar> lugares(n);
+  std::vector<std::uint64_t> bitsInicial(totalBits, 0);
+  std::vector<int> cuentaInicial(totalCuentas, 0);
+  std::array<int, 10> maximoInicial{};
+  for (std::size_t t = 0; t < n; ++t) {
+    const Trabajo& w = terminos[t];
     const auto k = static_cast<std::size_t>(w.nivel);
-    bitsInicial[static_cast<std::size_t>(baseBits[k] + p * palabras[k] + w.indice / 64)] |= std::uint64_t{1}
-                                                                                            << (w.indice % 64);
-    ++cuentaInicial[static_cast<std::size_t>(baseCuenta[k] + p)];
-    ++totalInicial[static_cast<std::size_t>(p)];
-    maximoInicial = std::max(maximoInicial, p);
+    const auto i = static_cast<std::uint32_t>(w.indice);
+    Lugar& l = lugares[t];
+    l.bit = std::uint64_t{1} << (i % 64);
+    l.bits = baseBits[k] + (i / 64) * paso[k];
+    l.cuenta = baseCuenta[k];
+    const int p = puntuacionInicial[t];
+    bitsInicial[l.bits + static_cast<std::uint32_t>(p)] |= l.bit;
+    ++cuentaInicial[l.cuenta + static_cast<std::uint32_t>(p)];
+    maximoInicial[k] = std::max(maximoInicial[k], p);
   }
 
   constexpr std::int16_t kQuitado = -30000;  // removed: never again above 0
-  std::vector<std::int16_t> puntuacion;
-  std::vector<std::uint64_t> bits;
-  std::vector<int> cuentaGrupo;
-  std::array<int, 257> total{};
+  std::vector<std::int16_t> puntuacion(n);
+  std::vector<std::uint64_t> bits(totalBits);
+  std::vector<int> cuentaGrupo(totalCuentas);
   std::vector<int> elegidos, mejor;
+  elegidos.reserve(n);
   int mejorCuenta = 1000;
   int mejorLiterales = 0;
-
-  // Moves term t from one score group to another (nuevo < 0: out of every group).
-  auto Mueve = [&](int t, int viejo, int nuevo) {
-    const Trabajo& w = terminos[static_cast<std::size_t>(t)];
-    const auto k = static_cast<std::size_t>(w.nivel);
-    const std::uint64_t bit = std::uint64_t{1} << (w.indice % 64);
-    const int palabra = w.indice / 64;
-    bits[static_cast<std::size_t>(baseBits[k] + viejo * palabras[k] + palabra)] &= ~bit;
-    --cuentaGrupo[static_cast<std::size_t>(baseCuenta[k] + viejo)];
-    --total[static_cast<std::size_t>(viejo)];
-    if (nuevo < 0) return;
-    bits[static_cast<std::size_t>(baseBits[k] + nuevo * palabras[k] + palabra)] |= bit;
-    ++cuentaGrupo[static_cast<std::size_t>(baseCuenta[k] + nuevo)];
-    ++total[static_cast<std::size_t>(nuevo)];
-  };
+  const bool delReloj = EsFuenteDelReloj(azar_);
 
   for (int prueba = 1; prueba <= pruebas; ++prueba) {
-    puntuacion = puntuacionInicial;
-    bits = bitsInicial;
-    cuentaGrupo = cuentaInicial;
-    total = totalInicial;
-    int maximo = maximoInicial;
+    std::copy(puntuacionInicial.begin(), puntuacionInicial.end(), puntuacion.begin());
+    std::copy(bitsInicial.begin(), bitsInicial.end(), bits.begin());
+    std::copy(cuentaInicial.begin(), cuentaInicial.end(), cuentaGrupo.begin());
+    std::array<int, 10> maximoNivel = maximoInicial;
     Mascara pendientes = unos;
     elegidos.clear();
     int literales = 0;
     for (;;) {
-      while (maximo > 0 && total[static_cast<std::size_t>(maximo)] == 0) --maximo;
+      // The highest score, at the highest level holding it.
+      int maximo = 0, nivel = 0;
+      for (int k = h; k >= 1; --k) {
+        const auto kk = static_cast<std::size_t>(k);
+        int& mk = maximoNivel[kk];
+        while (mk > 0 && cuentaGrupo[baseCuenta[kk] + static_cast<std::uint32_t>(mk)] == 0) --mk;
+        if (mk > maximo) {
+          maximo = mk;
+          nivel = k;
+        }
+      }
       if (maximo <= 0) break;
-      int nivel = h;
-      while (cuentaGrupo[static_cast<std::size_t>(baseCuenta[static_cast<std::size_t>(nivel)] + maximo)] == 0) --nivel;
       const auto k = static_cast<std::size_t>(nivel);
-      const int candidatos = cuentaGrupo[static_cast<std::size_t>(baseCuenta[k] + maximo)];
+      const auto sm = static_cast<std::uint32_t>(maximo);
+      const int candidatos = cuentaGrupo[baseCuenta[k] + sm];
       int r = 0;
       if (candidatos > 1) {
-        r = azar_(candidatos);
+        r = delReloj ? AzarDelReloj(candidatos) : azar_(candidatos);
         if (r < 0 || r >= candidatos) r = 0;
       }
       // The r-th member of the group, in list order.
-      const std::uint64_t* grupo = &bits[static_cast<std::size_t>(baseBits[k] + maximo * palabras[k])];
       int indice = -1;
-      for (int pw = 0; indice < 0; ++pw) {
-        std::uint64_t x = grupo[pw];
-        const int enPalabra = std::popcount(x);
+      for (std::uint32_t pw = 0; indice < 0; ++pw) {
+        std::uint64_t x = bits[baseBits[k] + pw * paso[k] + sm];
+        const int enPalabra = Unos64(x);
         if (r >= enPalabra) {
           r -= enPalabra;
           continue;
         }
         for (; r > 0; --r) x &= x - 1;
-        indice = pw * 64 + std::countr_zero(x);
+        indice = static_cast<int>(pw) * 64 + std::countr_zero(x);
       }
-      const int elegido = inicioNivel[k] + indice;
-      elegidos.push_back(elegido);
-      literales += terminos[static_cast<std::size_t>(elegido)].literales;
-      Mueve(elegido, maximo, -1);
-      puntuacion[static_cast<std::size_t>(elegido)] = kQuitado;
+      const auto elegido = static_cast<std::size_t>(inicioNivel[k] + indice);
+      elegidos.push_back(static_cast<int>(elegido));
+      literales += terminos[elegido].literales;
+      {
+        const Lugar& l = lugares[elegido];
+        bits[l.bits + sm] &= ~l.bit;
+        --cuentaGrupo[l.cuenta + sm];
+        puntuacion[elegido] = kQuitado;
+      }
       // Only the terms sharing a newly covered one change score: one less per shared one.
-      const Mascara& cub = cobertura[static_cast<std::size_t>(elegido)];
+      const Mascara& cub = cobertura[elegido];
       for (std::size_t w = 0; w < 4; ++w) {
         std::uint64_t nuevos = cub.w[w] & pendientes.w[w];
         pendientes.w[w] &= ~nuevos;
         while (nuevos) {
-          const int m = static_cast<int>(w * 64) + std::countr_zero(nuevos);
+          const auto m = w * 64 + static_cast<std::size_t>(std::countr_zero(nuevos));
           nuevos &= nuevos - 1;
-          for (std::int16_t t : cubridores[static_cast<std::size_t>(m)]) {
-            std::int16_t& p = puntuacion[static_cast<std::size_t>(t)];
+          const std::int16_t* t = cubridores.data() + inicioCubridores[m];
+          const std::int16_t* fin = cubridores.data() + inicioCubridores[m + 1];
+          for (; t != fin; ++t) {
+            const auto ti = static_cast<std::size_t>(*t);
+            const int p = puntuacion[ti];
             if (p <= 0) continue;  // removed
-            Mueve(t, p, p - 1);
-            --p;
+            puntuacion[ti] = static_cast<std::int16_t>(p - 1);
+            const Lugar& l = lugares[ti];
+            const auto sp = static_cast<std::uint32_t>(p);
+            bits[l.bits + sp] &= ~l.bit;
+            bits[l.bits + sp - 1] |= l.bit;
+            --cuentaGrupo[l.cuenta + sp];
+            ++cuentaGrupo[l.cuenta + sp - 1];
           }
         }
       }
