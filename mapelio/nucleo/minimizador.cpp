@@ -299,24 +299,20 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   // found by walking down from its previous one.
   struct Lugar {
     std::uint64_t bit = 0;
-    std::uint32_t bits = 0;    // its word at score 0
-    std::uint32_t cuenta = 0;  // its level's count at score 0
+    std::uint32_t bits = 0;  // its word at score 0
   };
-  std::array<std::uint32_t, 10> baseBits{}, baseCuenta{}, paso{}, palabras{};
-  std::uint32_t totalBits = 0, totalCuentas = 0;
+  std::array<std::uint32_t, 10> baseBits{}, paso{}, palabras{};
+  std::uint32_t totalBits = 0;
   for (int k = 1; k <= h; ++k) {
     const auto kk = static_cast<std::size_t>(k);
     const auto tam = static_cast<std::uint32_t>(finNivel[kk] - inicioNivel[kk]);
     paso[kk] = (1u << k) + 1;
     palabras[kk] = (tam + 63) / 64;
     baseBits[kk] = totalBits;
-    baseCuenta[kk] = totalCuentas;
     totalBits += paso[kk] * palabras[kk];
-    totalCuentas += paso[kk];
   }
   std::vector<Lugar> lugares(n);
   std::vector<std::uint64_t> bitsInicial(totalBits, 0);
-  std::vector<int> cuentaInicial(totalCuentas, 0);
   std::array<int, 10> maximoInicial{};
   for (std::size_t t = 0; t < n; ++t) {
     const Trabajo& w = terminos[t];
@@ -325,27 +321,29 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
     Lugar& l = lugares[t];
     l.bit = std::uint64_t{1} << (i % 64);
     l.bits = baseBits[k] + (i / 64) * paso[k];
-    l.cuenta = baseCuenta[k];
     const int p = puntuacionInicial[t];
     bitsInicial[l.bits + static_cast<std::uint32_t>(p)] |= l.bit;
-    ++cuentaInicial[l.cuenta + static_cast<std::uint32_t>(p)];
     maximoInicial[k] = std::max(maximoInicial[k], p);
   }
 
   constexpr std::int16_t kQuitado = -30000;  // removed: never again above 0
   std::vector<std::int16_t> puntuacion(n);
   std::vector<std::uint64_t> bits(totalBits);
-  std::vector<int> cuentaGrupo(totalCuentas);
   std::vector<int> elegidos, mejor;
   elegidos.reserve(n);
   int mejorCuenta = 1000;
   int mejorLiterales = 0;
   const bool delReloj = EsFuenteDelReloj(azar_);
+  // Whether level k holds no term of score s.
+  auto Vacio = [&](std::size_t k, std::uint32_t s) {
+    for (std::uint32_t pw = 0; pw < palabras[k]; ++pw)
+      if (bits[baseBits[k] + pw * paso[k] + s] != 0) return false;
+    return true;
+  };
 
   for (int prueba = 1; prueba <= pruebas; ++prueba) {
     std::copy(puntuacionInicial.begin(), puntuacionInicial.end(), puntuacion.begin());
     std::copy(bitsInicial.begin(), bitsInicial.end(), bits.begin());
-    std::copy(cuentaInicial.begin(), cuentaInicial.end(), cuentaGrupo.begin());
     std::array<int, 10> maximoNivel = maximoInicial;
     Mascara pendientes = unos;
     elegidos.clear();
@@ -356,7 +354,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       for (int k = h; k >= 1; --k) {
         const auto kk = static_cast<std::size_t>(k);
         int& mk = maximoNivel[kk];
-        while (mk > 0 && cuentaGrupo[baseCuenta[kk] + static_cast<std::uint32_t>(mk)] == 0) --mk;
+        while (mk > 0 && Vacio(kk, static_cast<std::uint32_t>(mk))) --mk;
         if (mk > maximo) {
           maximo = mk;
           nivel = k;
@@ -365,7 +363,8 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       if (maximo <= 0) break;
       const auto k = static_cast<std::size_t>(nivel);
       const auto sm = static_cast<std::uint32_t>(maximo);
-      const int candidatos = cuentaGrupo[baseCuenta[k] + sm];
+      int candidatos = 0;
+      for (std::uint32_t pw = 0; pw < palabras[k]; ++pw) candidatos += Unos64(bits[baseBits[k] + pw * paso[k] + sm]);
       int r = 0;
       if (candidatos > 1) {
         r = delReloj ? AzarDelReloj(candidatos) : azar_(candidatos);
@@ -389,7 +388,6 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       {
         const Lugar& l = lugares[elegido];
         bits[l.bits + sm] &= ~l.bit;
-        --cuentaGrupo[l.cuenta + sm];
         puntuacion[elegido] = kQuitado;
       }
       // Only the terms sharing a newly covered one change score: one less per shared one.
@@ -411,8 +409,6 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
             const auto sp = static_cast<std::uint32_t>(p);
             bits[l.bits + sp] &= ~l.bit;
             bits[l.bits + sp - 1] |= l.bit;
-            --cuentaGrupo[l.cuenta + sp];
-            ++cuentaGrupo[l.cuenta + sp - 1];
           }
         }
       }
