@@ -63,6 +63,12 @@ void PorFuncion(benchmark::State& estado, const std::vector<std::vector<Entrada>
   estado.counters["funciones"] = static_cast<double>(muestra.size());
 }
 
+// The goals beside the figures: a median, a 99th percentile or a single time in ms.
+void Metas(benchmark::State& estado, double mediana, double p99) {
+  if (mediana > 0) estado.counters["meta_mediana_ms"] = mediana;
+  if (p99 > 0) estado.counters["meta_p99_ms"] = p99;
+}
+
 void MinimaSOP(benchmark::State& estado, bool mezcla) {
   const auto muestra = Muestra(mezcla);
   int sinDemostrar = 0;
@@ -72,6 +78,7 @@ void MinimaSOP(benchmark::State& estado, bool mezcla) {
     benchmark::DoNotOptimize(r);
   });
   estado.counters["sin_demostrar"] = sinDemostrar;
+  if (!mezcla) Metas(estado, 1, 10);
 }
 BENCHMARK_CAPTURE(MinimaSOP, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(MinimaSOP, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -85,20 +92,39 @@ void MinimaSOPSimetrica(benchmark::State& estado) {
   }
   estado.counters["terminos"] = static_cast<double>(r.terminos.size());
   estado.counters["demostrada"] = r.demostrada;
+  estado.counters["meta_ms"] = 250;
 }
 BENCHMARK(MinimaSOPSimetrica)->Unit(benchmark::kMillisecond);
 
 // The whole Resolver with the program's random source: search stopping at the minimum, and
 // both minima; beside it the search alone, running every trial.
+// "sin_demostrar" counts the minima (sum and product) left unproven by the node budget.
 void ResolverConMinimos(benchmark::State& estado, bool mezcla) {
   const auto muestra = Muestra(mezcla, 100);
-  PorFuncion(estado, muestra, [](const std::vector<Entrada>& t) {
+  int sinDemostrar = 0;
+  PorFuncion(estado, muestra, [&](const std::vector<Entrada>& t) {
     Minimizador z;
-    benchmark::DoNotOptimize(ResuelveConMinimos(z, 8, t));
+    const Soluciones s = ResuelveConMinimos(z, 8, t);
+    sinDemostrar += !s.minimaSOP.demostrada + !s.minimaPOS.demostrada;
+    benchmark::DoNotOptimize(s);
   });
+  estado.counters["sin_demostrar"] = sinDemostrar;
+  if (!mezcla) Metas(estado, 10, 0);
 }
 BENCHMARK_CAPTURE(ResolverConMinimos, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(ResolverConMinimos, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole Resolver of a function whose minimum sum exhausts the node budget: the longest
+// the window waits on an answer (goal: about a second).
+void ResolverDificil(benchmark::State& estado) {
+  const auto t = casos::Dificil();
+  PorFuncion(estado, {t}, [](const std::vector<Entrada>& tabla) {
+    Minimizador z;
+    benchmark::DoNotOptimize(ResuelveConMinimos(z, 8, tabla));
+  });
+  estado.counters["meta_ms"] = 1000;
+}
+BENCHMARK(ResolverDificil)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BusquedaSola(benchmark::State& estado, bool mezcla) {
   const auto muestra = Muestra(mezcla, 100);

@@ -134,8 +134,11 @@ void TForm1::sbHazloClick() {
     sBarBaja->repaint();
   };
   // The search stops early once it reaches the proven minimum; both minima and the primes
-  // get branches of their own after "Karnaugh".
-  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla());
+  // get branches of their own after "Karnaugh". A hard function keeps the minima busy for a
+  // while: the window repaints meanwhile, still without user input.
+  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla(), [] {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  });
 
   QApplication::restoreOverrideCursor();
   sBarBaja->Texto(5, QString::number(static_cast<int>(resultado.karnaugh.size())));

@@ -83,7 +83,8 @@ class Cobertor {
 
   // Chosen primes of the cheapest cover of `filas`; `demostrada` false when the budget ran
   // out before the search finished.
-  std::vector<int> Resuelve(const Minterms& filas, long presupuesto, bool& demostrada) {
+  std::vector<int> Resuelve(const Minterms& filas, long presupuesto, bool& demostrada, const AvisoDeAvance& aviso) {
+    aviso_ = &aviso;
     mejor_.clear();
     elegidos_.clear();
     nodos_ = presupuesto;
@@ -218,6 +219,7 @@ class Cobertor {
 
   void Explora(Minterms& filas, Primos& activos, int coste) {
     if (--nodos_ < 0) return;
+    if (nodos_ % NODOS_ENTRE_AVISOS == 0 && *aviso_) (*aviso_)();
     long cota = 0;
     bool recortado = false;  // primes were left out for the ceiling
     // The root's bounds: before any prime is left out for the ceiling, a bound on every
@@ -403,6 +405,7 @@ class Cobertor {
   std::vector<int> mejor_;
   std::vector<int> elegidos_;
   long nodos_ = 0;
+  const AvisoDeAvance* aviso_ = nullptr;
 };
 
 // Primes of the ones and don't cares of a table, every level, most dashes first.
@@ -447,7 +450,7 @@ std::vector<ImplicantePrimo> MarcaEsenciales(int numVar, const std::vector<int>&
 }  // namespace
 
 CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std::vector<std::string>& primos,
-                            long presupuesto) {
+                            long presupuesto, const AvisoDeAvance& aviso) {
   CoberturaMinima r;
   if (numVar < NUMVAR_MINIMO || numVar > NUMVAR_MAXIMO) return r;
   Minterms filas{};
@@ -471,7 +474,7 @@ CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std:
   if (Vacio(filas)) return r;
 
   Cobertor cobertor(std::move(cubre), coste);
-  std::vector<int> elegidos = cobertor.Resuelve(filas, presupuesto, r.demostrada);
+  std::vector<int> elegidos = cobertor.Resuelve(filas, presupuesto, r.demostrada, aviso);
   // Larger groups first, then in the order of the given list.
   std::sort(elegidos.begin(), elegidos.end(), [&](int a, int b) {
     const int ca = coste[static_cast<std::size_t>(a)], cb = coste[static_cast<std::size_t>(b)];
@@ -484,20 +487,20 @@ CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std:
   return r;
 }
 
-CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla) {
+CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso) {
   const std::vector<int> unos = MintermsIguales(numVar, tabla, true);
   if (unos.empty()) return {};
-  return CubreMinimo(numVar, unos, PrimosDe(numVar, tabla));
+  return CubreMinimo(numVar, unos, PrimosDe(numVar, tabla), PRESUPUESTO_NODOS, aviso);
 }
 
-CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla) {
+CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso) {
   // The complement: zeros become ones, ones zeros, don't cares stay.
   std::vector<Entrada> complemento(tabla.size(), ENTRADA_X);
   for (std::size_t m = 0; m < tabla.size(); ++m) {
     if (tabla[m] == ENTRADA_UNO) complemento[m] = ENTRADA_CERO;
     if (tabla[m] == ENTRADA_CERO || tabla[m] == ENTRADA_INDEFINIDA) complemento[m] = ENTRADA_UNO;
   }
-  return MinimaSumaDeProductos(numVar, complemento);
+  return MinimaSumaDeProductos(numVar, complemento, aviso);
 }
 
 std::vector<ImplicantePrimo> ImplicantesPrimos(int numVar, const std::vector<Entrada>& tabla) {
@@ -505,7 +508,8 @@ std::vector<ImplicantePrimo> ImplicantesPrimos(int numVar, const std::vector<Ent
   return MarcaEsenciales(numVar, MintermsIguales(numVar, tabla, true), PrimosDe(numVar, tabla));
 }
 
-Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla) {
+Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla,
+                              const AvisoDeAvance& aviso) {
   Soluciones s;
   z.ConstruyePrimos(numVar, tabla);
   const std::vector<int> unos = MintermsIguales(z.NumVar(), tabla, true);
@@ -513,7 +517,7 @@ Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entr
   std::vector<std::string> primos;
   for (int k = 8; k >= 0; --k)
     for (const auto& t : z.Niveles()[static_cast<std::size_t>(k)]) primos.push_back(t);
-  s.minimaSOP = CubreMinimo(z.NumVar(), unos, primos);
+  s.minimaSOP = CubreMinimo(z.NumVar(), unos, primos, PRESUPUESTO_NODOS, aviso);
 
   // The isolated ones belong to every cover; the search's goal leaves them out.
   const std::vector<std::string> aislados = z.UnosAislados();
@@ -529,13 +533,13 @@ Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entr
       (s.karnaugh.size() < s.minimaSOP.terminos.size() ||
        (s.karnaugh.size() == s.minimaSOP.terminos.size() && literalesBusqueda < s.minimaSOP.literales))) {
     // Its terms are primes; the cheapest cover among them alone also drops any redundant one.
-    s.minimaSOP = CubreMinimo(z.NumVar(), unos, s.karnaugh);
+    s.minimaSOP = CubreMinimo(z.NumVar(), unos, s.karnaugh, PRESUPUESTO_NODOS, aviso);
     s.minimaSOP.demostrada = false;
   }
   s.karnaughMinima = s.minimaSOP.demostrada && s.karnaugh.size() == s.minimaSOP.terminos.size() &&
                      CuentaLiterales(s.karnaugh) == s.minimaSOP.literales;
 
-  s.minimaPOS = MinimoProductoDeSumas(z.NumVar(), tabla);
+  s.minimaPOS = MinimoProductoDeSumas(z.NumVar(), tabla, aviso);
 
   s.primos = MarcaEsenciales(z.NumVar(), unos, primos);
   return s;

@@ -3,15 +3,22 @@
 // its zeros (product of sums); and the list of primes with the essential ones marked.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "mapelio/nucleo/funcion.h"
 
 // Nodes the branch and bound may visit before it settles for the best cover found so far
-// (then not proven minimal). Most functions of eight variables need a few dozen; the budget
-// bounds the hard ones so that Resolver answers within about a second.
-inline constexpr long PRESUPUESTO_NODOS = 50'000;
+// (then not proven minimal). Most functions of eight variables need a few dozen; a node of a
+// hard one costs some 30 to 60 microseconds, so the budget keeps each minimum, and with both
+// of them Resolver, under about a second.
+inline constexpr long PRESUPUESTO_NODOS = 12'000;
+
+// Called every NODOS_ENTRE_AVISOS nodes of the branch and bound, so that a window can
+// repaint while a hard function is being solved. May be empty.
+using AvisoDeAvance = std::function<void()>;
+inline constexpr long NODOS_ENTRE_AVISOS = 256;
 
 struct CoberturaMinima {
   std::vector<std::string> terminos;  // chosen primes, larger groups first
@@ -23,17 +30,17 @@ struct CoberturaMinima {
 // terms, then fewest literals. Every minterm must be covered by some prime; a minterm no
 // prime covers is left out. Primes that cover none of the minterms are never chosen.
 CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std::vector<std::string>& primos,
-                            long presupuesto = PRESUPUESTO_NODOS);
+                            long presupuesto = PRESUPUESTO_NODOS, const AvisoDeAvance& aviso = {});
 
 // Minimum sum of products of a table: covers the "1" entries with the primes of the ones and
 // don't cares. Undefined entries count as zeros; any entry other than "1", "0" and undefined
 // is a don't care. No one gives no terms (the function is 0).
-CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla);
+CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso = {});
 
 // Minimum product of sums: the minimum sum of products of the zeros (undefined entries
 // included), don't cares usable. Each term is the cube of zeros that its sum is 0 on:
 // "0-1-" stands for the sum a+|c. No zero gives no terms (the function is 1).
-CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla);
+CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso = {});
 
 // Prime implicants of the ones and don't cares, in the minimiser's level order (most dashes
 // first), each marked essential when it is the only prime covering some one. Primes that
@@ -61,5 +68,6 @@ struct Soluciones {
 // Primes, the minimum sum of products, then the search (stopping once it reaches that
 // minimum), the isolated ones, the minimum product of sums and the primes list. The table
 // must hold no undefined entry (Resolver turns them into zeros first; any left are zeros).
-// With no one in the table everything stays empty.
-Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla);
+// With no one in the table everything stays empty. `aviso` is passed to both minima.
+Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla,
+                              const AvisoDeAvance& aviso = {});

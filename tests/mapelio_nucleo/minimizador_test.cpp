@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bitset>
 #include <map>
+#include <memory>
+#include <random>
+#include <string>
 
 #include "tests/mapelio_nucleo/comun.h"
 #include "tests/mapelio_nucleo/referencia.h"
@@ -268,6 +272,108 @@ TEST(Minimizador, AgreesWithTheLiteralStringVersion) {
         EXPECT_EQ(z.Niveles()[k], ref.niveles[k]) << n << "/" << caso << " level " << k;
       EXPECT_EQ(z.Resuelve(n, t), referencia::Resuelve(n, t, prueba::FuenteSemilla(semilla))) << n << "/" << caso;
     }
+  }
+}
+
+// The search done plainly from the primes' texts: every score recounted from bit masks at
+// every step. It asks the random source and picks exactly as the search is meant to.
+std::vector<std::string> BusquedaLlana(const Minimizador& z, int pruebas, const FuenteAzar& azar) {
+  const int n = z.NumVar();
+  std::bitset<256> unos;
+  for (const TPunto& p : z.Puntos())
+    if (p.Valor == 1) unos.set(static_cast<std::size_t>(p.Indice));
+  struct Termino {
+    std::string texto;
+    int nivel;
+    std::bitset<256> cubre;
+  };
+  std::vector<Termino> terminos;  // levels from the highest down, each in list order
+  for (int k = 8; k >= 1; --k)
+    for (const auto& t : z.Niveles()[static_cast<std::size_t>(k)]) {
+      std::bitset<256> c;
+      for (int m = 0; m < (1 << n); ++m)
+        if (unos[static_cast<std::size_t>(m)] && Cubre(m, t, n)) c.set(static_cast<std::size_t>(m));
+      terminos.push_back({t, k, c});
+    }
+  std::vector<std::string> mejor;
+  std::size_t mejorCuenta = 1000;
+  for (int prueba = 0; prueba < pruebas; ++prueba) {
+    std::bitset<256> pendientes = unos;
+    std::vector<bool> usado(terminos.size(), false);
+    std::vector<std::string> cobertura;
+    for (;;) {
+      std::size_t maximo = 0;
+      int nivel = 0;
+      for (std::size_t i = 0; i < terminos.size(); ++i) {
+        const std::size_t p = usado[i] ? 0 : (terminos[i].cubre & pendientes).count();
+        if (p > maximo) {
+          maximo = p;
+          nivel = terminos[i].nivel;
+        }
+      }
+      if (maximo == 0) break;
+      std::vector<std::size_t> candidatos;
+      for (std::size_t i = 0; i < terminos.size(); ++i)
+        if (!usado[i] && terminos[i].nivel == nivel && (terminos[i].cubre & pendientes).count() == maximo)
+          candidatos.push_back(i);
+      int r = 0;
+      if (candidatos.size() > 1) {
+        r = azar(static_cast<int>(candidatos.size()));
+        if (r < 0 || r >= static_cast<int>(candidatos.size())) r = 0;
+      }
+      const std::size_t elegido = candidatos[static_cast<std::size_t>(r)];
+      usado[elegido] = true;
+      pendientes &= ~terminos[elegido].cubre;
+      cobertura.push_back(terminos[elegido].texto);
+    }
+    if (cobertura.size() < mejorCuenta ||
+        (cobertura.size() == mejorCuenta && CuentaLiterales(cobertura) < CuentaLiterales(mejor))) {
+      mejorCuenta = cobertura.size();
+      mejor = cobertura;
+    }
+  }
+  return mejor;
+}
+
+// A seeded source that records every limit asked and every answer; one call in seven
+// answers out of range, which the search must read as 0.
+struct FuenteGrabada {
+  std::vector<int> llamadas;
+  FuenteAzar Fuente(unsigned semilla) {
+    auto g = std::make_shared<std::mt19937>(semilla);
+    return [this, g](int limite) {
+      const int r = llamadas.size() % 7 == 3 ? limite + static_cast<int>((*g)() % 3)
+                                             : std::uniform_int_distribution<int>(0, limite - 1)(*g);
+      llamadas.push_back(limite);
+      llamadas.push_back(r);
+      return r;
+    };
+  }
+};
+
+// The fast search asks the same limits in the same order, gets the same answers and keeps
+// the same cover as the plain one, on functions of every size with ones, don't cares and
+// zeros in varied proportions.
+TEST(Minimizador, AgreesWithThePlainSearchDrawForDraw) {
+  std::mt19937 g(20261217);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  for (int caso = 0; caso < 300; ++caso) {
+    const int n = 3 + caso % 6;
+    const double pUno = 0.05 + 0.85 * u(g), pX = caso % 3 == 0 ? 0.3 * u(g) : 0.0;
+    const auto t = prueba::TablaAzar(n, g, pUno, pX);
+    // Every trial up to six variables; a few dozen above, where each plain trial is slow.
+    const int pruebas = n <= 6 ? Minimizador::Pruebas(n) : 40;
+    const unsigned semilla = static_cast<unsigned>(caso);
+    const std::string que = std::to_string(n) + " variables, function " + std::to_string(caso);
+
+    FuenteGrabada rapida, llana;
+    Minimizador z(rapida.Fuente(semilla));
+    z.ConstruyePrimos(n, t);
+    const auto obtenida = z.BuscaCobertura(pruebas);
+    const auto esperada = BusquedaLlana(z, pruebas, llana.Fuente(semilla));
+    EXPECT_EQ(obtenida, esperada) << que;
+    EXPECT_EQ(rapida.llamadas, llana.llamadas) << que;
+    EXPECT_EQ(z.PruebasHechas(), pruebas) << que;
   }
 }
 

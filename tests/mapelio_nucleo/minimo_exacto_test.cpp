@@ -262,6 +262,59 @@ TEST(MinimoExacto, AnExhaustedBudgetStillGivesACover) {
   EsCoberturaIrredundante(8, t, copia, "budget of one node");
 }
 
+// The primes and ones of an eight-variable table, as Resolver hands them to CubreMinimo.
+struct Cobertura8 {
+  std::vector<std::string> primos;
+  std::vector<int> unos;
+};
+Cobertura8 PrimosYUnos(const std::vector<Entrada>& t) {
+  Cobertura8 r;
+  Minimizador z(prueba::FuenteFija(0));
+  z.ConstruyePrimos(8, t);
+  for (const auto& nivel : z.Niveles()) r.primos.insert(r.primos.end(), nivel.begin(), nivel.end());
+  for (int m = 0; m < 256; ++m)
+    if (EsUno(t[static_cast<std::size_t>(m)])) r.unos.push_back(m);
+  return r;
+}
+
+// A function too hard for the budget stops there with a valid cover flagged unproven, and
+// the progress notice keeps coming all along, so that a window can repaint meanwhile.
+TEST(MinimoExacto, AHardFunctionStopsAtTheBudgetAndNotifiesAllAlong) {
+  const auto t = casos::Dificil();
+  const Cobertura8 c = PrimosYUnos(t);
+  constexpr long kPresupuesto = 2000;
+  int avisos = 0;
+  const auto r = CubreMinimo(8, c.unos, c.primos, kPresupuesto, [&] { ++avisos; });
+  EXPECT_FALSE(r.demostrada);
+  EXPECT_GE(avisos, kPresupuesto / NODOS_ENTRE_AVISOS);
+  EsCoberturaIrredundante(8, t, r, "hard function, small budget");
+
+  // The same with the program's budget, through the whole Resolver: the minimum sum shown
+  // is no worse than the search's and is not claimed proven.
+  if (kDivisorDeMuestra > 1) return;  // seconds under the sanitizers
+  Minimizador z(prueba::FuenteSemilla(3));
+  const Soluciones s = ResuelveConMinimos(z, 8, t);
+  EXPECT_FALSE(s.minimaSOP.demostrada);
+  EXPECT_FALSE(s.karnaughMinima);
+  EXPECT_LE(s.minimaSOP.terminos.size(), s.karnaugh.size());
+  EsCoberturaIrredundante(8, t, s.minimaSOP, "hard function, Resolver");
+}
+
+// Resolver hands the notice on to the minima, and it changes nothing in the result.
+TEST(ResuelveConMinimos, PassesTheProgressNoticeOnToTheMinima) {
+  const auto t = casos::Costosa();
+  int avisos = 0;
+  Minimizador con(prueba::FuenteSemilla(5));
+  const Soluciones s = ResuelveConMinimos(con, 8, t, [&] { ++avisos; });
+  EXPECT_GT(avisos, 0);
+  EXPECT_TRUE(s.minimaSOP.demostrada);
+  Minimizador sin(prueba::FuenteSemilla(5));
+  const Soluciones r = ResuelveConMinimos(sin, 8, t);
+  EXPECT_EQ(s.karnaugh, r.karnaugh);
+  EXPECT_EQ(s.minimaSOP.terminos, r.minimaSOP.terminos);
+  EXPECT_EQ(s.minimaPOS.terminos, r.minimaPOS.terminos);
+}
+
 TEST(ImplicantesPrimos, MarksTheEssentialOnes) {
   const auto primos = ImplicantesPrimos(4, prueba::Tabla(4, {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}));
   std::vector<std::pair<std::string, bool>> r;
