@@ -326,9 +326,13 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
     maximoInicial[k] = std::max(maximoInicial[k], p);
   }
 
-  constexpr std::int16_t kQuitado = -30000;  // removed: never again above 0
+  // A chosen term leaves its group; its score is then set past every group, so that the
+  // decrements its own ones bring land in a scratch area after the groups instead of asking
+  // each time whether the term is still in play.
+  const std::uint32_t basura = totalBits;
+  constexpr std::uint32_t kBasura = 257;  // a term covers at most 256 ones
   std::vector<std::int16_t> puntuacion(n);
-  std::vector<std::uint64_t> bits(totalBits);
+  std::vector<std::uint64_t> bits(totalBits + kBasura);
   std::vector<int> elegidos, mejor;
   elegidos.reserve(n);
   int mejorCuenta = 1000;
@@ -388,7 +392,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       {
         const Lugar& l = lugares[elegido];
         bits[l.bits + sm] &= ~l.bit;
-        puntuacion[elegido] = kQuitado;
+        puntuacion[elegido] = static_cast<std::int16_t>(basura + kBasura - 1 - l.bits);
       }
       // Only the terms sharing a newly covered one change score: one less per shared one.
       const Mascara& cub = cobertura[elegido];
@@ -403,7 +407,6 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
           for (; t != fin; ++t) {
             const auto ti = static_cast<std::size_t>(*t);
             const int p = puntuacion[ti];
-            if (p <= 0) continue;  // removed
             puntuacion[ti] = static_cast<std::int16_t>(p - 1);
             const Lugar& l = lugares[ti];
             const auto sp = static_cast<std::uint32_t>(p);
