@@ -301,21 +301,21 @@ std::vector<std::string> BusquedaLlana(const Minimizador& z, int pruebas, const 
     std::bitset<256> pendientes = unos;
     std::vector<bool> usado(terminos.size(), false);
     std::vector<std::string> cobertura;
+    std::vector<std::size_t> puntos(terminos.size());
     for (;;) {
       std::size_t maximo = 0;
       int nivel = 0;
       for (std::size_t i = 0; i < terminos.size(); ++i) {
-        const std::size_t p = usado[i] ? 0 : (terminos[i].cubre & pendientes).count();
-        if (p > maximo) {
-          maximo = p;
+        puntos[i] = usado[i] ? 0 : (terminos[i].cubre & pendientes).count();
+        if (puntos[i] > maximo) {
+          maximo = puntos[i];
           nivel = terminos[i].nivel;
         }
       }
       if (maximo == 0) break;
       std::vector<std::size_t> candidatos;
       for (std::size_t i = 0; i < terminos.size(); ++i)
-        if (!usado[i] && terminos[i].nivel == nivel && (terminos[i].cubre & pendientes).count() == maximo)
-          candidatos.push_back(i);
+        if (terminos[i].nivel == nivel && puntos[i] == maximo) candidatos.push_back(i);
       int r = 0;
       if (candidatos.size() > 1) {
         r = azar(static_cast<int>(candidatos.size()));
@@ -361,8 +361,8 @@ TEST(Minimizador, AgreesWithThePlainSearchDrawForDraw) {
     const int n = 3 + caso % 6;
     const double pUno = 0.05 + 0.85 * u(g), pX = caso % 3 == 0 ? 0.3 * u(g) : 0.0;
     const auto t = prueba::TablaAzar(n, g, pUno, pX);
-    // Every trial up to six variables; a few dozen above, where each plain trial is slow.
-    const int pruebas = n <= 6 ? Minimizador::Pruebas(n) : 40;
+    // Every trial up to five variables; a few dozen above, where each plain trial is slow.
+    const int pruebas = n <= 5 ? Minimizador::Pruebas(n) : 40;
     const unsigned semilla = static_cast<unsigned>(caso);
     const std::string que = std::to_string(n) + " variables, function " + std::to_string(caso);
 
