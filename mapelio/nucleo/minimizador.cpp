@@ -293,14 +293,9 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   // Terms grouped by level and score. Level k keeps, for each 64-term word of its list and
   // each score 0..2^k, a bit set of the terms holding that score (bit i = the word's i-th
   // term, so set bits read in list order); the words of one list word lie side by side by
-  // score, so a term moving down one score touches neighbouring words. Beside them, the size
-  // of each group. Every term keeps where its words and counts start, so that a move is a
-  // handful of additions. Scores only fall during a trial, so each level's highest score is
-  // found by walking down from its previous one.
-  struct Lugar {
-    std::uint64_t bit = 0;
-    std::uint32_t bits = 0;  // its word at score 0
-  };
+  // score, so a term moving down one score moves to the word just before. During a trial
+  // each term keeps the word it is in, which stands for its score. Scores only fall during
+  // a trial, so each level's highest score is found by walking down from its previous one.
   std::array<std::uint32_t, 10> baseBits{}, paso{}, palabras{};
   std::uint32_t totalBits = 0;
   for (int k = 1; k <= h; ++k) {
@@ -311,27 +306,27 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
     baseBits[kk] = totalBits;
     totalBits += paso[kk] * palabras[kk];
   }
-  std::vector<Lugar> lugares(n);
+  std::vector<std::uint64_t> bitDe(n);
+  std::vector<std::uint32_t> palabraInicial(n);
   std::vector<std::uint64_t> bitsInicial(totalBits, 0);
   std::array<int, 10> maximoInicial{};
   for (std::size_t t = 0; t < n; ++t) {
     const Trabajo& w = terminos[t];
     const auto k = static_cast<std::size_t>(w.nivel);
     const auto i = static_cast<std::uint32_t>(w.indice);
-    Lugar& l = lugares[t];
-    l.bit = std::uint64_t{1} << (i % 64);
-    l.bits = baseBits[k] + (i / 64) * paso[k];
     const int p = puntuacionInicial[t];
-    bitsInicial[l.bits + static_cast<std::uint32_t>(p)] |= l.bit;
+    bitDe[t] = std::uint64_t{1} << (i % 64);
+    palabraInicial[t] = baseBits[k] + (i / 64) * paso[k] + static_cast<std::uint32_t>(p);
+    bitsInicial[palabraInicial[t]] |= bitDe[t];
     maximoInicial[k] = std::max(maximoInicial[k], p);
   }
 
-  // A chosen term leaves its group; its score is then set past every group, so that the
-  // decrements its own ones bring land in a scratch area after the groups instead of asking
-  // each time whether the term is still in play.
+  // A chosen term leaves its group for a word past every group, so that the decrements its
+  // own ones bring land in a scratch area instead of asking each time whether the term is
+  // still in play.
   const std::uint32_t basura = totalBits;
   constexpr std::uint32_t kBasura = 257;  // a term covers at most 256 ones
-  std::vector<std::int16_t> puntuacion(n);
+  std::vector<std::uint32_t> palabra(n);
   std::vector<std::uint64_t> bits(totalBits + kBasura);
   std::vector<int> elegidos, mejor;
   elegidos.reserve(n);
@@ -346,7 +341,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   };
 
   for (int prueba = 1; prueba <= pruebas; ++prueba) {
-    std::copy(puntuacionInicial.begin(), puntuacionInicial.end(), puntuacion.begin());
+    std::copy(palabraInicial.begin(), palabraInicial.end(), palabra.begin());
     std::copy(bitsInicial.begin(), bitsInicial.end(), bits.begin());
     std::array<int, 10> maximoNivel = maximoInicial;
     Mascara pendientes = unos;
@@ -389,11 +384,8 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       const auto elegido = static_cast<std::size_t>(inicioNivel[k] + indice);
       elegidos.push_back(static_cast<int>(elegido));
       literales += terminos[elegido].literales;
-      {
-        const Lugar& l = lugares[elegido];
-        bits[l.bits + sm] &= ~l.bit;
-        puntuacion[elegido] = static_cast<std::int16_t>(basura + kBasura - 1 - l.bits);
-      }
+      bits[palabra[elegido]] &= ~bitDe[elegido];
+      palabra[elegido] = basura + kBasura - 1;
       // Only the terms sharing a newly covered one change score: one less per shared one.
       const Mascara& cub = cobertura[elegido];
       for (std::size_t w = 0; w < 4; ++w) {
@@ -406,12 +398,10 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
           const std::int16_t* fin = cubridores.data() + inicioCubridores[m + 1];
           for (; t != fin; ++t) {
             const auto ti = static_cast<std::size_t>(*t);
-            const int p = puntuacion[ti];
-            puntuacion[ti] = static_cast<std::int16_t>(p - 1);
-            const Lugar& l = lugares[ti];
-            const auto sp = static_cast<std::uint32_t>(p);
-            bits[l.bits + sp] &= ~l.bit;
-            bits[l.bits + sp - 1] |= l.bit;
+            const std::uint32_t w = palabra[ti]--;
+            const std::uint64_t bit = bitDe[ti];
+            bits[w] &= ~bit;
+            bits[w - 1] |= bit;
           }
         }
       }
