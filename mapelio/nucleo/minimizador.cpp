@@ -254,7 +254,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   const auto n = terminos.size();
 
   // Ones, the ones each working term covers, and for each one the working terms covering
-  // it as one flat list (the terms covering minterm m are lista[inicio[m] .. inicio[m+1])).
+  // it (those of minterm m are cubridores[inicio[m] .. inicio[m+1])).
   Mascara unos;
   for (const TPunto& p : puntos_)
     if (p.Valor == 1) unos.Pon(p.Indice);
@@ -289,6 +289,26 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
           cubridores[static_cast<std::size_t>(siguiente[m]++)] = static_cast<std::int16_t>(t);
         }
   }
+  // For each term its ones, in increasing order (those of term t are unoDe[inicioUnos[t] ..
+  // inicioUnos[t+1])), and for each of them the other terms covering it (those of entry j are
+  // vecinos[inicioVecinos[j] .. inicioVecinos[j+1]]): choosing a term walks exactly the terms
+  // whose score falls, never the chosen one itself.
+  std::vector<std::uint32_t> inicioUnos(n + 1, 0);
+  std::vector<std::uint8_t> unoDe;
+  std::vector<std::uint32_t> inicioVecinos(1, 0);
+  std::vector<std::int16_t> vecinos;
+  for (std::size_t t = 0; t < n; ++t) {
+    for (std::size_t w = 0; w < 4; ++w)
+      for (std::uint64_t x = cobertura[t].w[w]; x; x &= x - 1) {
+        const auto m = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+        unoDe.push_back(static_cast<std::uint8_t>(m));
+        for (int i = inicioCubridores[m]; i < inicioCubridores[m + 1]; ++i)
+          if (cubridores[static_cast<std::size_t>(i)] != static_cast<std::int16_t>(t))
+            vecinos.push_back(cubridores[static_cast<std::size_t>(i)]);
+        inicioVecinos.push_back(static_cast<std::uint32_t>(vecinos.size()));
+      }
+    inicioUnos[t + 1] = static_cast<std::uint32_t>(unoDe.size());
+  }
 
   // Terms grouped by level and score. Level k keeps, for each 64-term word of its list and
   // each score 0..2^k, a bit set of the terms holding that score (bit i = the word's i-th
@@ -321,13 +341,8 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
     maximoInicial[k] = std::max(maximoInicial[k], p);
   }
 
-  // A chosen term leaves its group for a word past every group, so that the decrements its
-  // own ones bring land in a scratch area instead of asking each time whether the term is
-  // still in play.
-  const std::uint32_t basura = totalBits;
-  constexpr std::uint32_t kBasura = 257;  // a term covers at most 256 ones
   std::vector<std::uint32_t> palabra(n);
-  std::vector<std::uint64_t> bits(totalBits + kBasura);
+  std::vector<std::uint64_t> bits(totalBits);
   std::vector<int> elegidos, mejor;
   elegidos.reserve(n);
   int mejorCuenta = 1000;
@@ -384,25 +399,24 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       const auto elegido = static_cast<std::size_t>(inicioNivel[k] + indice);
       elegidos.push_back(static_cast<int>(elegido));
       literales += terminos[elegido].literales;
+      // The chosen term leaves its group; all its ones are covered from now on, so no later
+      // step reaches it again.
       bits[palabra[elegido]] &= ~bitDe[elegido];
-      palabra[elegido] = basura + kBasura - 1;
       // Only the terms sharing a newly covered one change score: one less per shared one.
-      const Mascara& cub = cobertura[elegido];
-      for (std::size_t w = 0; w < 4; ++w) {
-        std::uint64_t nuevos = cub.w[w] & pendientes.w[w];
-        pendientes.w[w] &= ~nuevos;
-        while (nuevos) {
-          const auto m = w * 64 + static_cast<std::size_t>(std::countr_zero(nuevos));
-          nuevos &= nuevos - 1;
-          const std::int16_t* t = cubridores.data() + inicioCubridores[m];
-          const std::int16_t* fin = cubridores.data() + inicioCubridores[m + 1];
-          for (; t != fin; ++t) {
-            const auto ti = static_cast<std::size_t>(*t);
-            const std::uint32_t w = palabra[ti]--;
-            const std::uint64_t bit = bitDe[ti];
-            bits[w] &= ~bit;
-            bits[w - 1] |= bit;
-          }
+      for (std::uint32_t j = inicioUnos[elegido]; j < inicioUnos[elegido + 1]; ++j) {
+        const unsigned m = unoDe[j];
+        std::uint64_t& pendiente = pendientes.w[m >> 6];
+        const std::uint64_t bitUno = std::uint64_t{1} << (m & 63);
+        if ((pendiente & bitUno) == 0) continue;
+        pendiente &= ~bitUno;
+        const std::int16_t* t = vecinos.data() + inicioVecinos[j];
+        const std::int16_t* fin = vecinos.data() + inicioVecinos[j + 1];
+        for (; t != fin; ++t) {
+          const auto ti = static_cast<std::size_t>(*t);
+          const std::uint32_t w = palabra[ti]--;
+          const std::uint64_t bit = bitDe[ti];
+          bits[w] &= ~bit;
+          bits[w - 1] |= bit;
         }
       }
     }
