@@ -7,7 +7,9 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -85,4 +87,27 @@ class FormaMapelio : public ::testing::Test {
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado{dialogos};
   std::unique_ptr<TForm1> forma;
+};
+
+// A 4 x 4 grid alone in an active window, one fixed row and column, with the focus; records
+// the state every cell was last drawn with.
+class RejillaSuelta : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    g = new Rejilla(&ventana);
+    g->FijasArriba(1);
+    g->FijasIzquierda(1);
+    g->Dimensiones(4, 4);
+    g->setGeometry(0, 0, 4 * 21 + 3, 4 * 21 + 3);
+    g->AlDibujarCelda([this](QPainter&, int c, int f, const QRect&, int e) { estados[{c, f}] = e; });
+    ventana.show();
+    ventana.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
+    g->setFocus();
+    ASSERT_TRUE(g->hasFocus());
+  }
+
+  QWidget ventana;
+  Rejilla* g = nullptr;  // owned by the window
+  std::map<std::pair<int, int>, int> estados;
 };

@@ -128,20 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The state each cell is drawn with: the current cell lies inside the selection, so it is
 // drawn as selected, with the focus on top while the grid has the focus.
-TEST(EstadosDeCelda, LaCeldaActualTambienSeDibujaSeleccionada) {
-  QWidget ventana;
-  auto* g = new Rejilla(&ventana);
-  g->FijasArriba(1);
-  g->FijasIzquierda(1);
-  g->Dimensiones(4, 4);
-  g->setGeometry(0, 0, 4 * 21 + 3, 4 * 21 + 3);
-  std::map<std::pair<int, int>, int> estados;
-  g->AlDibujarCelda([&](QPainter&, int c, int f, const QRect&, int e) { estados[{c, f}] = e; });
-  ventana.show();
-  ventana.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-  g->setFocus();
-  ASSERT_TRUE(g->hasFocus());
+TEST_F(RejillaSuelta, LaCeldaActualTambienSeDibujaSeleccionada) {
   g->Selection(RangoCeldas{1, 1, 2, 2});  // current cell (1, 1)
 
   struct Caso {

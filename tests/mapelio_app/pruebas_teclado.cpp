@@ -220,20 +220,7 @@ TEST_F(FormaMapelio, LaTablaSeDesplazaPorFilasParaVerLaFilaActual) {
 }
 
 // The current cell carries the focus frame where the keys moved it.
-TEST(EstadosDeCelda, ElMarcoDeFocoSigueALasFlechas) {
-  QWidget ventana;
-  auto* g = new Rejilla(&ventana);
-  g->FijasArriba(1);
-  g->FijasIzquierda(1);
-  g->Dimensiones(4, 4);
-  g->setGeometry(0, 0, 4 * 21 + 3, 4 * 21 + 3);
-  std::map<std::pair<int, int>, int> estados;
-  g->AlDibujarCelda([&](QPainter&, int c, int f, const QRect&, int e) { estados[{c, f}] = e; });
-  ventana.show();
-  ventana.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&ventana));
-  g->setFocus();
-  ASSERT_TRUE(g->hasFocus());
+TEST_F(RejillaSuelta, ElMarcoDeFocoSigueALasFlechas) {
   QTest::keyClick(g, Qt::Key_Right);
   QTest::keyClick(g, Qt::Key_Down);
   estados.clear();

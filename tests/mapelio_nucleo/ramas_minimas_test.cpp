@@ -11,14 +11,25 @@
 
 namespace {
 
-TEST(RamasMinimas, FollowKarnaughWithTheMinimaAndThePrimes) {
+// A four-variable function with six primes, two of them essential, solved with every branch.
+struct Resuelta {
   Funcion f;
-  for (int m : {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}) f.Tabla(m, ENTRADA_UNO);
-  Minimizador::RellenaIndefinidos(f);
+  Soluciones r;
+  Solucion s;
+};
+Resuelta Resuelto() {
+  Resuelta x;
+  for (int m : {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}) x.f.Tabla(m, ENTRADA_UNO);
+  Minimizador::RellenaIndefinidos(x.f);
   Minimizador z(prueba::FuenteFija(0));
-  const Soluciones r = ResuelveConMinimos(z, f.NumVar(), f.Tabla());
-  Solucion s = ConstruyeSolucion(f, r.karnaugh);
-  AgregaRamasMinimas(s, r);
+  x.r = ResuelveConMinimos(z, x.f.NumVar(), x.f.Tabla());
+  x.s = ConstruyeSolucion(x.f, x.r.karnaugh);
+  AgregaRamasMinimas(x.s, x.r);
+  return x;
+}
+
+TEST(RamasMinimas, FollowKarnaughWithTheMinimaAndThePrimes) {
+  const auto [f, r, s] = Resuelto();
   ASSERT_EQ(s.ramas.size(), 6u);
   EXPECT_EQ(s.ramas[2].raiz, RAIZ_KARNAUGH);
   EXPECT_EQ(s.ramas[3].raiz, RAIZ_MINIMA_SOP);
@@ -42,13 +53,7 @@ TEST(RamasMinimas, FollowKarnaughWithTheMinimaAndThePrimes) {
 // Every prime reads as TextoImplicante writes it, the essential ones marked, and each still
 // lights the cells of its own term.
 TEST(RamasMinimas, PrimesCarryTheEssentialMark) {
-  Funcion f;
-  for (int m : {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}) f.Tabla(m, ENTRADA_UNO);
-  Minimizador::RellenaIndefinidos(f);
-  Minimizador z(prueba::FuenteFija(0));
-  const Soluciones r = ResuelveConMinimos(z, f.NumVar(), f.Tabla());
-  Solucion s = ConstruyeSolucion(f, r.karnaugh);
-  AgregaRamasMinimas(s, r);
+  const auto [f, r, s] = Resuelto();
   const auto textos = s.TextosDeRama(RAIZ_PRIMOS);
   ASSERT_EQ(textos.size(), r.primos.size());
   int esenciales = 0;
