@@ -94,16 +94,27 @@ class Cobertor {
     // The search runs under a ceiling on the number of terms, raised one at a time from the
     // bound at the root: a tight ceiling prunes hardest, and the first ceiling that admits a
     // cover gives the minimum number of terms (the search then still lowers the literals).
+    // Every ceiling's root starts from the rows, primes and forced primes that the
+    // reductions leave: they do not depend on the ceiling, so they are worked out once.
+    // The chosen primes stay at the front of `elegidos_`.
+    Minterms raiz = filas;
+    int costeRaiz = 0;
+    for (bool cambio = true; cambio;)
+      cambio = Forzados(raiz, activos, costeRaiz) && !Vacio(raiz) && Dominados(raiz, activos);
+    const std::size_t forzados = elegidos_.size();
     cotaRaiz_ = -1;
     for (long techo = 0; mejor_.empty() && nodos_ >= 0;) {
       mejorCoste_ = static_cast<int>((techo + 1) * COSTE_TERMINO);
       cotaTecho_ = -1;
-      Busca(filas, activos, 0);
+      Busca(raiz, activos, costeRaiz);
       if (cotaTecho_ < 0) break;  // no cover at all
       techo = std::max(techo + 1, cotaRaiz_ / COSTE_TERMINO);
     }
     demostrada = nodos_ >= 0;
-    if (mejor_.empty()) mejor_ = Voraz(filas, activos);
+    if (mejor_.empty()) {  // the forced primes, and the rest greedily
+      mejor_.assign(elegidos_.begin(), elegidos_.begin() + static_cast<std::ptrdiff_t>(forzados));
+      for (int p : Voraz(raiz, activos)) mejor_.push_back(p);
+    }
     if (!demostrada) QuitaSobrantes(filas, mejor_);
     return mejor_;
   }
@@ -217,6 +228,90 @@ class Cobertor {
     return std::max(independientes_[0].cota, independientes_[1].cota);
   }
 
+  // Forces the prime of every row that only one usable prime covers. False when some row has
+  // none left (no cover below this node).
+  bool Forzados(Minterms& filas, Primos& activos, int& coste) {
+    bool imposible = false;
+    ParaCada(filas, [&](int m) {
+      if (imposible || !Tiene(filas, m)) return;
+      int cuantos = 0, unico = -1;
+      for (int p : cubridores_[static_cast<std::size_t>(m)])
+        if (TienePrimo(activos, p)) {
+          unico = p;
+          if (++cuantos > 1) break;
+        }
+      if (cuantos == 0) imposible = true;
+      if (cuantos == 1) Elige(unico, filas, activos, coste);
+    });
+    return !imposible;
+  }
+
+  // Drops a prime whose remaining rows a cheaper or equal prime also covers, and a row whose
+  // primes all cover another row, since covering the other covers it. Refills `parte_` and
+  // the rows' usable primes on the way. True when anything was dropped.
+  bool Dominados(Minterms& filas, Primos& activos) {
+    bool cambio = false;
+    std::vector<int>& lista = lista_;
+    lista.clear();
+    for (std::size_t w = 0; w < palabras_; ++w)
+      for (std::uint64_t x = activos[w]; x; x &= x - 1) {
+        const int p = static_cast<int>(w * 64) + std::countr_zero(x);
+        parte_[static_cast<std::size_t>(p)] = Y(cubre_[static_cast<std::size_t>(p)], filas);
+        if (Vacio(parte_[static_cast<std::size_t>(p)]))
+          QuitaPrimo(activos, p);
+        else
+          lista.push_back(p);
+      }
+    for (int p : lista) {
+      const auto& a = parte_[static_cast<std::size_t>(p)];
+      const int cp = coste_[static_cast<std::size_t>(p)];
+      // A prime that covers all of p's rows covers its lowest one.
+      int primera = 0;
+      ParaCada(a, [&](int m) { primera = m; });
+      for (int q : cubridores_[static_cast<std::size_t>(primera)]) {
+        if (q == p || !TienePrimo(activos, q)) continue;
+        const int cq = coste_[static_cast<std::size_t>(q)];
+        if (cq > cp || !Dentro(a, parte_[static_cast<std::size_t>(q)])) continue;
+        // Of two primes with the same ones and the same cost, the first stays.
+        if (cq == cp && a == parte_[static_cast<std::size_t>(q)] && q > p) continue;
+        QuitaPrimo(activos, p);
+        cambio = true;
+        break;
+      }
+    }
+
+    ParaCada(filas, [&](int m) {
+      std::uint64_t* s = FilaPrimos(m);
+      std::fill(s, s + palabras_, std::uint64_t{0});
+      for (int p : cubridores_[static_cast<std::size_t>(m)])
+        if (TienePrimo(activos, p)) s[static_cast<std::size_t>(p >> 6)] |= std::uint64_t{1} << (p & 63);
+    });
+    // Row m1 goes when the primes of another row m2 all cover it; such an m1 lies among
+    // the rows of any one prime of m2.
+    const Minterms todas = filas;
+    ParaCada(todas, [&](int m2) {
+      if (!Tiene(filas, m2)) return;
+      const std::uint64_t* s2 = FilaPrimos(m2);
+      std::size_t w0 = 0;
+      while (w0 < palabras_ && s2[w0] == 0) ++w0;
+      if (w0 == palabras_) return;
+      const auto p0 = w0 * 64 + static_cast<std::size_t>(std::countr_zero(s2[w0]));
+      ParaCada(Y(parte_[p0], filas), [&](int m1) {
+        if (m1 == m2 || !Tiene(filas, m1) || !Tiene(filas, m2)) return;
+        const std::uint64_t* s1 = FilaPrimos(m1);
+        bool dentro = true, igual = true;
+        for (std::size_t w = 0; w < palabras_ && dentro; ++w) {
+          dentro = (s2[w] & ~s1[w]) == 0;
+          igual = igual && s2[w] == s1[w];
+        }
+        if (!dentro || (igual && m2 > m1)) return;
+        Quita(filas, m1);  // every prime that covers m2 covers m1
+        cambio = true;
+      });
+    });
+    return cambio;
+  }
+
   void Explora(Minterms& filas, Primos& activos, int coste) {
     if (--nodos_ < 0) return;
     if (nodos_ % NODOS_ENTRE_AVISOS == 0 && *aviso_) (*aviso_)();
@@ -233,22 +328,8 @@ class Cobertor {
       // Reductions until nothing changes: ones with a single prime force it; a prime whose
       // remaining ones a cheaper or equal prime also covers is dropped; a one whose primes all
       // cover another one is dropped, since covering the other covers it.
-      std::vector<int>& lista = lista_;
       for (bool cambio = true; cambio;) {
-        cambio = false;
-        bool imposible = false;
-        ParaCada(filas, [&](int m) {
-          if (imposible || !Tiene(filas, m)) return;
-          int cuantos = 0, unico = -1;
-          for (int p : cubridores_[static_cast<std::size_t>(m)])
-            if (TienePrimo(activos, p)) {
-              unico = p;
-              if (++cuantos > 1) break;
-            }
-          if (cuantos == 0) imposible = true;
-          if (cuantos == 1) Elige(unico, filas, activos, coste);
-        });
-        if (imposible) return;
+        if (!Forzados(filas, activos, coste)) return;
         if (coste >= mejorCoste_) {
           AnotaRaiz(coste);
           return;
@@ -258,64 +339,7 @@ class Cobertor {
           mejor_ = elegidos_;
           return;
         }
-
-        lista.clear();
-        for (std::size_t w = 0; w < palabras_; ++w)
-          for (std::uint64_t x = activos[w]; x; x &= x - 1) {
-            const int p = static_cast<int>(w * 64) + std::countr_zero(x);
-            parte_[static_cast<std::size_t>(p)] = Y(cubre_[static_cast<std::size_t>(p)], filas);
-            if (Vacio(parte_[static_cast<std::size_t>(p)]))
-              QuitaPrimo(activos, p);
-            else
-              lista.push_back(p);
-          }
-        for (int p : lista) {
-          const auto& a = parte_[static_cast<std::size_t>(p)];
-          const int cp = coste_[static_cast<std::size_t>(p)];
-          // A prime that covers all of p's rows covers its lowest one.
-          int primera = 0;
-          ParaCada(a, [&](int m) { primera = m; });
-          for (int q : cubridores_[static_cast<std::size_t>(primera)]) {
-            if (q == p || !TienePrimo(activos, q)) continue;
-            const int cq = coste_[static_cast<std::size_t>(q)];
-            if (cq > cp || !Dentro(a, parte_[static_cast<std::size_t>(q)])) continue;
-            // Of two primes with the same ones and the same cost, the first stays.
-            if (cq == cp && a == parte_[static_cast<std::size_t>(q)] && q > p) continue;
-            QuitaPrimo(activos, p);
-            cambio = true;
-            break;
-          }
-        }
-
-        ParaCada(filas, [&](int m) {
-          std::uint64_t* s = FilaPrimos(m);
-          std::fill(s, s + palabras_, std::uint64_t{0});
-          for (int p : cubridores_[static_cast<std::size_t>(m)])
-            if (TienePrimo(activos, p)) s[static_cast<std::size_t>(p >> 6)] |= std::uint64_t{1} << (p & 63);
-        });
-        // Row m1 goes when the primes of another row m2 all cover it; such an m1 lies among
-        // the rows of any one prime of m2.
-        const Minterms todas = filas;
-        ParaCada(todas, [&](int m2) {
-          if (!Tiene(filas, m2)) return;
-          const std::uint64_t* s2 = FilaPrimos(m2);
-          std::size_t w0 = 0;
-          while (w0 < palabras_ && s2[w0] == 0) ++w0;
-          if (w0 == palabras_) return;
-          const auto p0 = w0 * 64 + static_cast<std::size_t>(std::countr_zero(s2[w0]));
-          ParaCada(Y(parte_[p0], filas), [&](int m1) {
-            if (m1 == m2 || !Tiene(filas, m1) || !Tiene(filas, m2)) return;
-            const std::uint64_t* s1 = FilaPrimos(m1);
-            bool dentro = true, igual = true;
-            for (std::size_t w = 0; w < palabras_ && dentro; ++w) {
-              dentro = (s2[w] & ~s1[w]) == 0;
-              igual = igual && s2[w] == s1[w];
-            }
-            if (!dentro || (igual && m2 > m1)) return;
-            Quita(filas, m1);  // every prime that covers m2 covers m1
-            cambio = true;
-          });
-        });
+        cambio = Dominados(filas, activos);
       }
 
       cota = coste + CotaInferior(filas);
