@@ -13,7 +13,7 @@
 // (then not proven minimal). Most functions of eight variables need a few dozen; a node of a
 // hard one costs some 30 to 60 microseconds, so the budget keeps each minimum, and with both
 // of them Resolver, under about a second.
-inline constexpr long PRESUPUESTO_NODOS = 12'000;
+inline constexpr long PRESUPUESTO_NODOS = 10'000;
 
 // Called every NODOS_ENTRE_AVISOS nodes of the branch and bound, so that a window can
 // repaint while a hard function is being solved. May be empty.
