@@ -342,6 +342,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   }
 
   std::vector<std::uint32_t> palabra(n);
+  std::vector<int> enPalabra(*std::max_element(palabras.begin(), palabras.end()));  // group members per word
   std::vector<std::uint64_t> bits(totalBits);
   std::vector<int> elegidos, mejor;
   elegidos.reserve(n);
@@ -378,7 +379,8 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       const auto k = static_cast<std::size_t>(nivel);
       const auto sm = static_cast<std::uint32_t>(maximo);
       int candidatos = 0;
-      for (std::uint32_t pw = 0; pw < palabras[k]; ++pw) candidatos += Unos64(bits[baseBits[k] + pw * paso[k] + sm]);
+      for (std::uint32_t pw = 0; pw < palabras[k]; ++pw)
+        candidatos += enPalabra[pw] = Unos64(bits[baseBits[k] + pw * paso[k] + sm]);
       int r = 0;
       if (candidatos > 1) {
         r = delReloj ? AzarDelReloj(candidatos) : azar_(candidatos);
@@ -387,12 +389,11 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       // The r-th member of the group, in list order.
       int indice = -1;
       for (std::uint32_t pw = 0; indice < 0; ++pw) {
-        std::uint64_t x = bits[baseBits[k] + pw * paso[k] + sm];
-        const int enPalabra = Unos64(x);
-        if (r >= enPalabra) {
-          r -= enPalabra;
+        if (r >= enPalabra[pw]) {
+          r -= enPalabra[pw];
           continue;
         }
+        std::uint64_t x = bits[baseBits[k] + pw * paso[k] + sm];
         for (; r > 0; --r) x &= x - 1;
         indice = static_cast<int>(pw) * 64 + std::countr_zero(x);
       }
