@@ -351,8 +351,10 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
   const bool delReloj = EsFuenteDelReloj(azar_);
   // Whether level k holds no term of score s.
   auto Vacio = [&](std::size_t k, std::uint32_t s) {
+    const std::uint64_t* grupo = bits.data() + baseBits[k] + s;
+    if (palabras[k] == 1) return *grupo == 0;  // the usual case: a level of at most 64 terms
     for (std::uint32_t pw = 0; pw < palabras[k]; ++pw)
-      if (bits[baseBits[k] + pw * paso[k] + s] != 0) return false;
+      if (grupo[pw * paso[k]] != 0) return false;
     return true;
   };
 
@@ -364,11 +366,14 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
     elegidos.clear();
     int literales = 0;
     for (;;) {
-      // The highest score, at the highest level holding it.
+      // The highest score, at the highest level holding it. A level's kept maximum is never
+      // below its true one, so a level whose kept maximum does not beat the best so far is
+      // passed over without bringing its maximum down to date.
       int maximo = 0, nivel = 0;
       for (int k = h; k >= 1; --k) {
         const auto kk = static_cast<std::size_t>(k);
         int& mk = maximoNivel[kk];
+        if (mk <= maximo) continue;
         while (mk > 0 && Vacio(kk, static_cast<std::uint32_t>(mk))) --mk;
         if (mk > maximo) {
           maximo = mk;
