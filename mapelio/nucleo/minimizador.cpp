@@ -290,25 +290,29 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
         }
   }
   // For each term its ones, in increasing order (those of term t are unoDe[inicioUnos[t] ..
-  // inicioUnos[t+1])), and for each of them the other terms covering it (those of entry j are
-  // vecinos[inicioVecinos[j] .. inicioVecinos[j+1]]): choosing a term walks exactly the terms
-  // whose score falls, never the chosen one itself.
+  // inicioUnos[t+1])), each with the other terms covering it (those of entry j are
+  // vecinos[unoDe[j].vecinos .. unoDe[j+1].vecinos], a last entry closing the list): choosing
+  // a term walks exactly the terms whose score falls, never the chosen one itself.
+  struct UnoDeTermino {
+    std::uint64_t bit;      // the one in its word of the coverage mask
+    std::uint32_t vecinos;  // where its other terms start
+    std::uint32_t palabra;  // its word of the coverage mask
+  };
   std::vector<std::uint32_t> inicioUnos(n + 1, 0);
-  std::vector<std::uint8_t> unoDe;
-  std::vector<std::uint32_t> inicioVecinos(1, 0);
+  std::vector<UnoDeTermino> unoDe;
   std::vector<std::int16_t> vecinos;
   for (std::size_t t = 0; t < n; ++t) {
     for (std::size_t w = 0; w < 4; ++w)
       for (std::uint64_t x = cobertura[t].w[w]; x; x &= x - 1) {
         const auto m = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-        unoDe.push_back(static_cast<std::uint8_t>(m));
+        unoDe.push_back({x & (0 - x), static_cast<std::uint32_t>(vecinos.size()), static_cast<std::uint32_t>(w)});
         for (int i = inicioCubridores[m]; i < inicioCubridores[m + 1]; ++i)
           if (cubridores[static_cast<std::size_t>(i)] != static_cast<std::int16_t>(t))
             vecinos.push_back(cubridores[static_cast<std::size_t>(i)]);
-        inicioVecinos.push_back(static_cast<std::uint32_t>(vecinos.size()));
       }
     inicioUnos[t + 1] = static_cast<std::uint32_t>(unoDe.size());
   }
+  unoDe.push_back({0, static_cast<std::uint32_t>(vecinos.size()), 0});
 
   // Terms grouped by level and score. Level k keeps, for each 64-term word of its list and
   // each score 0..2^k, a bit set of the terms holding that score (bit i = the word's i-th
@@ -409,14 +413,14 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       // step reaches it again.
       bits[palabra[elegido]] &= ~bitDe[elegido];
       // Only the terms sharing a newly covered one change score: one less per shared one.
-      for (std::uint32_t j = inicioUnos[elegido]; j < inicioUnos[elegido + 1]; ++j) {
-        const unsigned m = unoDe[j];
-        std::uint64_t& pendiente = pendientes.w[m >> 6];
-        const std::uint64_t bitUno = std::uint64_t{1} << (m & 63);
-        if ((pendiente & bitUno) == 0) continue;
-        pendiente &= ~bitUno;
-        const std::int16_t* t = vecinos.data() + inicioVecinos[j];
-        const std::int16_t* fin = vecinos.data() + inicioVecinos[j + 1];
+      const UnoDeTermino* uno = unoDe.data() + inicioUnos[elegido];
+      const UnoDeTermino* ultimo = unoDe.data() + inicioUnos[elegido + 1];
+      for (; uno != ultimo; ++uno) {
+        std::uint64_t& pendiente = pendientes.w[uno->palabra];
+        if ((pendiente & uno->bit) == 0) continue;
+        pendiente &= ~uno->bit;
+        const std::int16_t* t = vecinos.data() + uno->vecinos;
+        const std::int16_t* fin = vecinos.data() + uno[1].vecinos;
         for (; t != fin; ++t) {
           const auto ti = static_cast<std::size_t>(*t);
           const std::uint32_t w = palabra[ti]--;
