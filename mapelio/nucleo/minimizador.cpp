@@ -5,6 +5,11 @@
 #include <chrono>
 #include <limits>
 
+#if (defined(__x86_64__) || defined(__i386__)) && defined(__GNUC__)
+#include <x86intrin.h>
+#define HAY_CONTADOR_DE_CICLOS 1
+#endif
+
 #include "mapelio/nucleo/gray_bin.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -68,13 +73,24 @@ std::uint64_t SplitMix64(std::uint64_t& estado) {
   return z ^ (z >> 31);
 }
 
+// A fine-grained clock reading. Where the processor has a time-stamp counter it is read
+// directly: it ticks at the processor's rate and costs a third of a system clock read, which
+// matters because the search reads the clock before every one of its tens of thousands of
+// draws. Elsewhere the standard high-resolution clock serves.
+std::uint64_t LecturaDelReloj() {
+#ifdef HAY_CONTADOR_DE_CICLOS
+  return __rdtsc();
+#else
+  return static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+#endif
+}
+
 // One draw in [0, limite), seeded afresh from the clock. A 32-bit draw times the limit gives
 // the result in its high half; the few low halves that would favour some results are drawn
 // again, which keeps the draw exactly uniform without a division in the common case.
 int AzarDelReloj(int limite) {
   if (limite <= 1) return 0;
-  std::uint64_t estado =
-      static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::uint64_t estado = LecturaDelReloj();
   const auto n = static_cast<std::uint32_t>(limite);
   std::uint64_t producto = (SplitMix64(estado) >> 32) * n;
   if (static_cast<std::uint32_t>(producto) < n) {

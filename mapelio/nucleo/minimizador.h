@@ -30,8 +30,9 @@ int CuentaLiterales(const std::vector<std::string>& cobertura);
 // Uniform random integer in [0, limite) for limite >= 1.
 using FuenteAzar = std::function<int(int limite)>;
 
-// The program's source: a uniform generator seeded afresh from the high-resolution clock
-// before every draw.
+// The program's source: a uniform generator seeded afresh from a fine-grained clock (the
+// processor's time-stamp counter where there is one, else the high-resolution clock) before
+// every draw.
 FuenteAzar FuenteAzarDelReloj();
 
 // A point of the function: an entry that is a one or a don't care.
