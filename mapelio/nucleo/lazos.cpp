@@ -46,12 +46,18 @@ std::vector<PiezaLazo> PiezasDeTermino(const Termino& t, int numVar) {
   disposicion.NumVar(numVar);
   std::vector<bool> filas(static_cast<std::size_t>(disposicion.FilasMapa()), false);
   std::vector<bool> columnas(static_cast<std::size_t>(disposicion.ColumnasMapa()), false);
-  for (int m = 0; m < disposicion.Minterms(); ++m) {
-    if (!t.Cubre(m)) continue;
-    const Celda c = disposicion.CeldaDeMinterm(m);
+  // A level outside the term's variables, or beyond the map's, leaves no cell to enclose.
+  if ((t.valor & ~t.mascara) != 0 || t.valor >= disposicion.Minterms()) return {};
+  // Only the term's own minterms are visited: its fixed levels with every subset of its free
+  // variables (the map is repainted with every loop of a branch, up to hundreds of terms).
+  const auto libres = static_cast<unsigned>((disposicion.Minterms() - 1) & ~t.mascara);
+  unsigned sub = 0;
+  do {
+    const Celda c = disposicion.CeldaDeMinterm(static_cast<int>(t.valor | sub));
     filas[static_cast<std::size_t>(c.fila - 1)] = true;
     columnas[static_cast<std::size_t>(c.columna - 1)] = true;
-  }
+    sub = (sub - libres) & libres;
+  } while (sub != 0);
   // A term fixes some row variables and some column variables independently, so it covers
   // every combination of a row it reaches and a column it reaches.
   std::vector<PiezaLazo> piezas;
@@ -73,7 +79,7 @@ std::vector<Lazo> LazosDeRama(const Solucion& s, int rama) {
   const std::vector<Termino>& terminos = s.ramas[static_cast<std::size_t>(rama)].terminos;
   for (int i = 0; i < static_cast<int>(terminos.size()); ++i) {
     const Termino& t = terminos[static_cast<std::size_t>(i)];
-    lazos.push_back(Lazo{i, t, ColorDeLazo(i), i % NIVELES_LAZO, PiezasDeTermino(t, s.numVar)});
+    lazos.push_back(Lazo{i, ColorDeLazo(i), i % NIVELES_LAZO, PiezasDeTermino(t, s.numVar)});
   }
   return lazos;
 }

@@ -26,7 +26,6 @@ struct PiezaLazo {
   bool abiertaArriba = false;
   bool abiertaAbajo = false;
 
-  bool Contiene(int c, int r) const { return c >= columna && c < columna + ancho && r >= fila && r < fila + alto; }
   friend bool operator==(const PiezaLazo&, const PiezaLazo&) = default;
 };
 
@@ -68,7 +67,6 @@ ColorLazo ColorDeLazo(int indice);
 // One term of a branch as a loop.
 struct Lazo {
   int indice = 0;  // place of the term in its branch
-  Termino termino;
   ColorLazo color;
   int nivel = 0;  // 0 .. NIVELES_LAZO - 1: how far the loop stands in from its cells' edge
   std::vector<PiezaLazo> piezas;
