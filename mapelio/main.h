@@ -28,7 +28,6 @@ class QRadioButton;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class QAction;
 class QUndoStack;
 class Rejilla;
 class TAboutBox;

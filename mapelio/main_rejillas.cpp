@@ -286,7 +286,6 @@ void TForm1::sgKarnaKeyPress(int tecla, int col, int fila) {
 void TForm1::EscribeConTeclado(int m, Entrada e) {
   if (modelo.Bloqueado()) return;
   const Funcion antes = modelo.FuncionActual();
-  modelo.DatosCambiados(true);
   PonEntrada(m, e);
   RegistraPaso(QStringLiteral("Escribir"), antes);
 }
