@@ -196,7 +196,7 @@ class TForm1 : public QWidget {
   QPushButton* sbExportarMapa = nullptr;  // "Exportar mapa..."
   // Loops the map shows: every term of the selected root (or of the selected child's root)
   // while "Ver agrupaciones" is on.
-  std::vector<Lazo> LazosVisibles() const;
+  const std::vector<Lazo>& LazosVisibles() const { return lazosVisibles_; }
   // The map as the window shows it, with its labels, highlight and loops but without the
   // editing selection, on a white background.
   QImage ImagenDelMapa() const;
@@ -208,8 +208,9 @@ class TForm1 : public QWidget {
  private:
   void CreaAgrupaciones();
   void ColocaAgrupaciones();
-  // Gives the children of the root drawn as loops their loops' colours, and every other
-  // child the tree's own colour.
-  void ColoreaArbol();
-  void DibujaAgrupaciones(QPainter& p);
+  // Works out the loops for the model's selection and the toggle, gives the children of the
+  // root drawn as loops their loops' colours and every other child the tree's own colour, and
+  // repaints the map.
+  void ActualizaAgrupaciones();
+  std::vector<Lazo> lazosVisibles_;
 };

@@ -55,9 +55,14 @@ void TForm1::CreaAgrupaciones() {
   sbExportarMapa->adjustSize();
   connect(sbExportarMapa, &QPushButton::clicked, this, &TForm1::sbExportarMapaClick);
 
-  sgKarna->AlDibujarEncima([this](QPainter& p) { DibujaAgrupaciones(p); });
-  // After the tree's own handler, which sets the model's selection.
-  connect(tvSolu, &QTreeWidget::itemSelectionChanged, this, &TForm1::ColoreaArbol);
+  sgKarna->AlDibujarEncima([this](QPainter& p) {
+    const Funcion& f = modelo.FuncionActual();
+    dibujo_mapa::DibujaLazos(p, lazosVisibles_, f.ColumnasMapa(), f.FilasMapa(),
+                             [this](int c, int r) { return sgKarna->RectCelda(c + 1, r + 1); });
+  });
+  // Every change of the selection goes through the model: a click on the tree, and an edit or
+  // a new solution dropping it.
+  modelo.alCambiarSeleccion = [this] { ActualizaAgrupaciones(); };
 }
 
 void TForm1::ColocaAgrupaciones() {
@@ -68,27 +73,18 @@ void TForm1::ColocaAgrupaciones() {
   sbExportarMapa->move(cbAgrupaciones->geometry().right() + 16, y);
 }
 
-std::vector<Lazo> TForm1::LazosVisibles() const {
-  if (cbAgrupaciones == nullptr || !cbAgrupaciones->isChecked()) return {};
-  const std::optional<int> rama = RamaConLazos(modelo);
-  return rama ? LazosDeRama(modelo.SolucionActual(), *rama) : std::vector<Lazo>{};
-}
+void TForm1::cbAgrupacionesClick() { ActualizaAgrupaciones(); }
 
-void TForm1::cbAgrupacionesClick() {
-  ColoreaArbol();
-  sgKarna->viewport()->update();
-}
-
-void TForm1::ColoreaArbol() {
+void TForm1::ActualizaAgrupaciones() {
   const bool conLazos = cbAgrupaciones != nullptr && cbAgrupaciones->isChecked();
   const std::optional<int> rama = conLazos ? RamaConLazos(modelo) : std::nullopt;
+  lazosVisibles_ = rama ? LazosDeRama(modelo.SolucionActual(), *rama) : std::vector<Lazo>{};
   for (int i = 0; i < tvSolu->topLevelItemCount(); ++i) {
     QTreeWidgetItem* raiz = tvSolu->topLevelItem(i);
     const std::optional<NodoSolucion> nodo = NodoDeItem(raiz);
     const bool coloreada = rama && nodo && nodo->rama == *rama;
     for (int j = 0; j < raiz->childCount(); ++j) {
       QTreeWidgetItem* hijo = raiz->child(j);
-      // An unchanged value is not set again, so calling this often costs nothing.
       if (coloreada) {
         // The colour the item had before is kept beside it, to be given back.
         if (!hijo->data(0, kRolColorDeLazo).isValid())
@@ -100,15 +96,7 @@ void TForm1::ColoreaArbol() {
       }
     }
   }
-}
-
-void TForm1::DibujaAgrupaciones(QPainter& p) {
-  // The tree follows what the map shows: every change of the selection or of the function
-  // that drops the loops repaints the map.
-  ColoreaArbol();
-  const Funcion& f = modelo.FuncionActual();
-  dibujo_mapa::DibujaLazos(p, LazosVisibles(), f.ColumnasMapa(), f.FilasMapa(),
-                           [this](int c, int r) { return sgKarna->RectCelda(c + 1, r + 1); });
+  sgKarna->viewport()->update();
 }
 
 QImage TForm1::ImagenDelMapa() const {

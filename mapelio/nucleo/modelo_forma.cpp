@@ -171,6 +171,7 @@ void ModeloForma::Selecciona(std::optional<NodoSolucion> nodo) {
   }
   seleccionado_ = nodo;
   ActualizaResaltado();
+  if (alCambiarSeleccion) alCambiarSeleccion();
 }
 
 void ModeloForma::ActualizaResaltado() {

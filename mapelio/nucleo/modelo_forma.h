@@ -5,6 +5,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -145,6 +146,9 @@ class ModeloForma {
   // The node whose cells the map highlights; none clears the highlight. A node outside the
   // solution counts as none.
   void Selecciona(std::optional<NodoSolucion> nodo);
+  // Fired after every change of the selection, including the ones an edit or a new solution
+  // makes by dropping it; the windows bring what they draw from the selection up to date.
+  std::function<void()> alCambiarSeleccion;
   std::optional<NodoSolucion> Seleccionado() const { return seleccionado_; }
   // Map grid cells lit for the selected node, in increasing minterm order: every minterm its
   // term covers. A root lights nothing, and so does a solution of another variable count.
