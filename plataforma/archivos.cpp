@@ -77,11 +77,15 @@ bool EscribeArchivo(const std::string& ruta, std::string_view contenido) {
   if (existente.exists() && !existente.isFile()) return false;
   // QSaveFile creates its temporary file exclusively beside the file that a
   // link points to, gives it the old file's permissions, and on commit
-  // flushes it to the disk before renaming it over the old file.
+  // renames it over the old file.
   QSaveFile archivo(nombre);
   if (!archivo.open(QIODevice::WriteOnly)) return false;
   const auto largo = static_cast<qint64>(contenido.size());
-  if (archivo.write(contenido.data(), largo) != largo || falloSimulado) {
+  // A small content stays in QSaveFile's buffer until commit, whose own
+  // write error Qt ignores: the old file would be replaced by an empty one
+  // on a full disk. The bytes are therefore flushed and checked here, while
+  // cancelling still keeps the old file.
+  if (archivo.write(contenido.data(), largo) != largo || !archivo.flush() || falloSimulado) {
     archivo.cancelWriting();
     return false;
   }

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <utility>
 
 #include "brenvola/circuit/archivo_circuito.h"
 #include "plataforma/archivos.h"
@@ -72,7 +74,6 @@ bool GuardaCircuito(Ventana* ventana) {
 }
 
 bool GuardaCircuitoComo(Ventana* ventana) {
-  szFile.clear();
   PeticionDeArchivo peticion;
   peticion.filtros = {{"Archivos conocidos (*.txt)", "*.txt"}, {"Todos los archivos (*.*)", "*.*"}};
   peticion.extensionPorDefecto = "txt";
@@ -82,6 +83,10 @@ bool GuardaCircuitoComo(Ventana* ventana) {
     Aviso(kTituloError, kNoAlmacenado);
     return false;
   }
-  szFile = *ruta;
-  return GuardaCircuito(ventana);
+  // The circuit keeps the name it had, and that "Almacenar" uses, until a
+  // save under the new name succeeds.
+  const std::string anterior = std::exchange(szFile, *ruta);
+  if (GuardaCircuito(ventana)) return true;
+  szFile = anterior;
+  return false;
 }

@@ -13,5 +13,6 @@ bool RecuperaCircuito(Ventana* ventana);
 bool AbreCircuito(const std::string& ruta, Ventana* ventana);
 // Saves the table to the current file name.
 bool GuardaCircuito(Ventana* ventana);
-// Asks for a file name, then saves as GuardaCircuito does.
+// Asks for a file name, then saves as GuardaCircuito does. The current file
+// name changes only when that save succeeds.
 bool GuardaCircuitoComo(Ventana* ventana);

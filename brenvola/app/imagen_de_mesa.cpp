@@ -1,13 +1,16 @@
 #include "brenvola/app/imagen_de_mesa.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QPrinter>
-#include <QSaveFile>
+#include <string_view>
 
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/recursos/recursos.h"
+#include "plataforma/archivos.h"
 #include "plataforma/imagen.h"
 #include "plataforma/qt_puente.h"
 
@@ -43,13 +46,11 @@ QImage ImagenDeMesa(bool soloAreaUsada) {
 }
 
 bool ExportaImagen(const std::string& ruta, bool soloAreaUsada) {
-  QSaveFile archivo(QString::fromStdString(ruta));
-  if (!archivo.open(QIODevice::WriteOnly)) return false;
-  if (!ImagenDeMesa(soloAreaUsada).save(&archivo, "PNG")) {
-    archivo.cancelWriting();
-    return false;
-  }
-  return archivo.commit();
+  // Encoded in memory, then written as every other file of the program is.
+  QByteArray png;
+  QBuffer memoria(&png);
+  if (!memoria.open(QIODevice::WriteOnly) || !ImagenDeMesa(soloAreaUsada).save(&memoria, "PNG")) return false;
+  return EscribeArchivo(ruta, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
 void ImprimeMesa(QPrinter& impresora) {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@
 #include "plataforma/ordenes_qt.h"
 #include "tests/brenvola_app/banco.h"
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/disco_pequeno.h"
+#include "tests/plataforma/nodo_de_dispositivo.h"
 #include "tests/plataforma/tuberia.h"
 #include "tests/comun/programa_sin_pantalla.h"
 
@@ -124,13 +127,100 @@ TEST_F(ArchivosBrenvola, UnFalloAlGuardarSeAvisaYElArchivoAnteriorSigue) {
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
 }
 
-TEST_F(ArchivosBrenvola, GuardarEnUnEnlaceADevFullNoDiceQueGuardo) {
-  ASSERT_TRUE(QFile::link("/dev/full", carpeta.filePath("lleno.txt")));
-  AlmacenaEn(Ruta("lleno.txt"));
+TEST_F(ArchivosBrenvola, NadaSeGuardaSobreUnDispositivoNiAtravesDeUnEnlaceAEl) {
+  if (!CreaNodo(Ruta("lleno"), kLleno) || !CreaNodo(Ruta("nulo"), kNulo))
+    GTEST_SKIP() << "crear nodos de dispositivo requiere ser root";
+  ASSERT_TRUE(QFile::link(carpeta.filePath("lleno"), carpeta.filePath("lleno.txt")));
+  ASSERT_TRUE(QFile::link(carpeta.filePath("nulo"), carpeta.filePath("nulo.png")));
+  struct Caso {
+    int orden;
+    const char* nombre;
+    std::vector<std::string> mensajes;
+  };
+  const std::vector<std::string> noSeGraba = {"El archivo no puede               ser almacenado.",
+                                              "Error en la grabación del nuevo circuito."};
+  const std::vector<std::string> noSeExporta = {"La imagen no pudo ser almacenada."};
+  const Caso casos[] = {
+      {kOrdenAlmacenarEn, "lleno.txt", noSeGraba}, {kOrdenAlmacenarEn, "nulo", noSeGraba},
+      {kOrdenExportarImagen, "nulo.png", noSeExporta}, {kOrdenExportarImagen, "nulo", noSeExporta},
+      {kOrdenExportarImagen, "lleno.txt", noSeExporta},
+  };
+  for (const Caso& c : casos) {
+    dialogos.llamadas.clear();
+    dialogos.archivos.push_back(Ruta(c.nombre));
+    Orden(c.orden);
+    EXPECT_EQ(TextosDeMensajes(), c.mensajes) << c.nombre;
+  }
+  EXPECT_TRUE(bEsNuevo);
+  EXPECT_TRUE(EsElNodo(Ruta("lleno"), kLleno));
+  EXPECT_TRUE(EsElNodo(Ruta("nulo"), kNulo));
+  EXPECT_EQ(QFileInfo(carpeta.filePath("lleno.txt")).symLinkTarget(), carpeta.filePath("lleno"));
+  EXPECT_EQ(QFileInfo(carpeta.filePath("nulo.png")).symLinkTarget(), carpeta.filePath("nulo"));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"lleno", "lleno.txt", "nulo", "nulo.png"}));
+}
+
+TEST_F(ArchivosBrenvola, UnDiscoLlenoSeAvisaYConservaLosArchivosAnteriores) {
+  DiscoPequeno disco(carpeta.filePath("disco"));
+  if (!disco.Vale()) GTEST_SKIP() << disco.Motivo();
+  AlmacenaEn(Ruta("disco/c.txt"));
+  ASSERT_TRUE(TextosDeMensajes().empty());
+  const std::string antes = Contenido(Ruta("disco/c.txt"));
+  Escribe(Ruta("disco/mesa.png"), "imagen anterior");
+  ASSERT_TRUE(disco.Llena());
+
+  ModificaYAlmacena();
+  EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
+  EXPECT_TRUE(bModificado);
+  dialogos.llamadas.clear();
+  AlmacenaEn(Ruta("disco/c.txt"));
   EXPECT_EQ(TextosDeMensajes(), (std::vector<std::string>{"El archivo no puede               ser almacenado.",
                                                           "Error en la grabación del nuevo circuito."}));
-  EXPECT_TRUE(bEsNuevo);
-  EXPECT_EQ(QFileInfo(carpeta.filePath("lleno.txt")).symLinkTarget(), "/dev/full");
+  EXPECT_TRUE(bModificado);
+  dialogos.llamadas.clear();
+  dialogos.archivos.push_back(Ruta("disco/mesa.png"));
+  Orden(kOrdenExportarImagen);
+  EXPECT_EQ(TextosDeMensajes(), std::vector<std::string>{"La imagen no pudo ser almacenada."});
+
+  EXPECT_EQ(Contenido(Ruta("disco/c.txt")), antes);
+  EXPECT_EQ(Contenido(Ruta("disco/mesa.png")), "imagen anterior");
+  EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("disco/c.txt"));
+  EXPECT_EQ(QDir(carpeta.filePath("disco")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{".relleno", "c.txt", "mesa.png"}));
+}
+
+TEST_F(ArchivosBrenvola, UnAlmacenarEnSinExitoConservaElNombreDelCircuito) {
+  AlmacenaEn(Ruta("c.txt"));
+  struct Caso {
+    const char* como;
+    std::optional<std::string> elegido;
+    std::vector<std::string> mensajes;
+  };
+  const Caso casos[] = {
+      {"cancelled", std::nullopt,
+       {"El nuevo circuito no fue almacenado.", "Error en la grabación del nuevo circuito."}},
+      {"failed", Ruta("no_existe/d.txt"),
+       {"El archivo no puede               ser almacenado.", "Error en la grabación del nuevo circuito."}},
+  };
+  int tableros = 2;
+  for (const Caso& c : casos) {
+    Coloca(kOrdenLeds);
+    ++tableros;
+    dialogos.llamadas.clear();
+    dialogos.archivos.push_back(c.elegido);
+    Orden(kOrdenAlmacenarEn);
+    EXPECT_EQ(TextosDeMensajes(), c.mensajes) << c.como;
+    EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("c.txt")) << c.como;
+    EXPECT_TRUE(bModificado) << c.como;
+    // "Almacenar" still saves to the circuit's file.
+    dialogos.llamadas.clear();
+    Orden(kOrdenAlmacenar);
+    EXPECT_TRUE(TextosDeMensajes().empty()) << c.como;
+    EXPECT_FALSE(bModificado) << c.como;
+    EXPECT_NE(Contenido(Ruta("c.txt")).find("\n" + std::to_string(tableros) + "\n"), std::string::npos) << c.como;
+  }
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList{"c.txt"});
 }
 
 TEST_F(ArchivosBrenvola, UnaCarpetaDeSoloLecturaDejaElArchivoAnterior) {

@@ -46,12 +46,12 @@ class RegistrosEnMesa : public ::testing::Test {
     return t;
   }
 
-  // Plugs a chip at a column and wires its typed supply pins to the rails.
-  int Coloca(int codigo, int columna) {
-    const int indice = Enchufa(codigo, *protoboard, columna);
-    EXPECT_GE(indice, 0);
+  // Plugs a chip at a column and wires its typed supply pins to the rails;
+  // `indice` then is its index. A refused plug ends the test.
+  void Coloca(int codigo, int columna, int& indice) {
+    indice = Enchufa(codigo, *protoboard, columna);
+    ASSERT_GE(indice, 0);
     EXPECT_TRUE(AlimentaChip(*protoboard, mesa.componentes[indice]));
-    return indice;
   }
   const Componente& Chip(int indice) const { return mesa.componentes[indice]; }
 
@@ -91,7 +91,8 @@ class RegistrosEnMesa : public ::testing::Test {
 // A 74283 adding the nibble of switches 0-3 to that of switches 4-7, with the
 // carry in from a second switch board; sum and carry out on LEDs 0-4.
 TEST_F(RegistrosEnMesa, Un74283SumaDosNibblesDeInterruptores) {
-  const int chip = Coloca(7283, 10);
+  int chip = -1;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7283, 10, chip));
   TableroDeInterruptores& operandos = *NuevosInterruptores(400, 100);
   TableroDeInterruptores& acarreo = *NuevosInterruptores(400, 300);
   const int pinesA[] = {5, 3, 14, 12};
@@ -123,7 +124,8 @@ TEST_F(RegistrosEnMesa, Un74283SumaDosNibblesDeInterruptores) {
 // by hand. With every data input open (high) it adds 15 + 15 + 1; with pin 12
 // wrongly on the positive rail it shows all outputs low.
 TEST_F(RegistrosEnMesa, Un7483AConSuPata12EnElPositivoNoSuma) {
-  const int chip = Coloca(7083, 10);
+  int chip = -1;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7083, 10, chip));
   ASSERT_TRUE(Cablea(JuntoAPin(Chip(chip), 5), Positivo()));
   Puerto* pata12 = JuntoAPin(Chip(chip), 12);
   Puerto* rielTierra = Tierra();
@@ -144,7 +146,8 @@ TEST_F(RegistrosEnMesa, Un7483AConSuPata12EnElPositivoNoSuma) {
 // A 74175 clocked by the clock board takes the switches on each rising edge
 // (odd ticks) and holds them in between; its /CLR comes from switch 4.
 TEST_F(RegistrosEnMesa, Un74175TomaLosInterruptoresEnCadaSubidaDelReloj) {
-  const int chip = Coloca(7175, 10);
+  int chip = -1;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7175, 10, chip));
   TableroDeInterruptores& t = *NuevosInterruptores(400, 100);
   const int d[] = {4, 5, 12, 13};
   for (int k = 0; k < 4; ++k) AInterruptor(t, k, chip, d[k]);
@@ -180,8 +183,10 @@ TEST_F(RegistrosEnMesa, Un74175TomaLosInterruptoresEnCadaSubidaDelReloj) {
 // clock fill up with ones. Switching the supply off keeps the 74194's outputs
 // and clears the 74195's.
 TEST_F(RegistrosEnMesa, DosRegistrosDeDesplazamientoSeLlenanDeUnos) {
-  const int bidireccional = Coloca(7194, 10);
-  const int universal = Coloca(7195, 30);
+  int bidireccional = -1;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7194, 10, bidireccional));
+  int universal = -1;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7195, 30, universal));
   ATierra(bidireccional, 10);  // S1 low, S0 open: shift right
   AlReloj(bidireccional, 11);
   AlReloj(universal, 10);

@@ -43,13 +43,13 @@ class SecuencialEnMesa : public ::testing::Test {
 
   void TearDown() override { ReiniciaMesa(); }
 
-  // Plugs a chip at a column and wires its supply pins to the rails.
-  const Componente& Coloca(int codigo, int columna) {
+  // Plugs a chip at a column and wires its supply pins to the rails; `chip`
+  // then points at it. A refused plug ends the test.
+  void Coloca(int codigo, int columna, const Componente*& chip) {
     const int indice = Enchufa(codigo, *protoboard, columna);
-    EXPECT_GE(indice, 0);
-    const Componente& chip = mesa.componentes[indice];
-    EXPECT_TRUE(AlimentaChip(*protoboard, chip));
-    return chip;
+    ASSERT_GE(indice, 0);
+    chip = &mesa.componentes[indice];
+    EXPECT_TRUE(AlimentaChip(*protoboard, *chip));
   }
 
   void AlReloj(const Componente& chip, int pin) { ASSERT_TRUE(Cablea(Libre(*reloj, 0, 2), JuntoAPin(chip, pin))); }
@@ -80,7 +80,9 @@ class SecuencialEnMesa : public ::testing::Test {
 // clocked by the clock board and its Q clocking the second: a 2-bit ripple
 // counter on the falling edges.
 TEST_F(SecuencialEnMesa, Un7476AConmutandoHaceUnContadorDeDosBits) {
-  const Componente& chip = Coloca(7076, 10);
+  const Componente* colocado = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7076, 10, colocado));
+  const Componente& chip = *colocado;
   AlReloj(chip, 1);
   ASSERT_TRUE(UnePines(chip, 15, chip, 6));
   ALeds(chip, {15, 11, 14});  // 1Q, 2Q, 1/Q
@@ -101,7 +103,9 @@ TEST_F(SecuencialEnMesa, Un7476AConmutandoHaceUnContadorDeDosBits) {
 // The 7493 wired as a 4-bit counter: QA into the second clock, the reset
 // inputs grounded.
 TEST_F(SecuencialEnMesa, Un7493ConQAAlSegundoRelojCuentaDe0A15) {
-  const Componente& chip = Coloca(7093, 10);
+  const Componente* colocado = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7093, 10, colocado));
+  const Componente& chip = *colocado;
   AlReloj(chip, 14);
   ASSERT_TRUE(UnePines(chip, 12, chip, 1));
   ATierra(chip, 2);
@@ -130,7 +134,9 @@ TEST_F(SecuencialEnMesa, Un7493ConQAAlSegundoRelojCuentaDe0A15) {
 // A 74161 with its controls left open (high) counts on every rising edge and
 // raises RCO at 15. The clock's first low is no rising edge, so it starts at 0.
 TEST_F(SecuencialEnMesa, Un74161CuentaEnLasSubidasConRCOEnQuince) {
-  const Componente& chip = Coloca(7161, 10);
+  const Componente* colocado = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Coloca(7161, 10, colocado));
+  const Componente& chip = *colocado;
   AlReloj(chip, 2);
   ALeds(chip, {14, 13, 12, 11, 15});
 

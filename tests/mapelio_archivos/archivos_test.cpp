@@ -16,6 +16,8 @@
 #include "plataforma/ordenes_qt.h"
 #include "tests/mapelio_app/forma.h"
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/disco_pequeno.h"
+#include "tests/plataforma/nodo_de_dispositivo.h"
 #include "tests/plataforma/tuberia.h"
 #include "tests/comun/programa_sin_pantalla.h"
 
@@ -108,17 +110,37 @@ TEST_F(ArchivosMapelio, UnEnlacePlantadoConElNombreTemporalNoSeSigue) {
 
 TEST_F(ArchivosMapelio, UnFalloAlSalvarSeAvisaYElFicheroAnteriorSigue) {
   Escribe(Ruta("f.kdf"), "viejo");
-  ASSERT_TRUE(QFile::link("/dev/full", Ruta("lleno.kdf")));
   {
     FalloDeEscrituraSimulado fallo;
     Salva(Ruta("f.kdf"));
   }
-  Salva(Ruta("lleno.kdf"));
-  EXPECT_EQ(Mensajes(), (std::vector<std::string>{NoSeGuardo(Ruta("f.kdf")), NoSeGuardo(Ruta("lleno.kdf"))}));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{NoSeGuardo(Ruta("f.kdf"))});
   EXPECT_EQ(Contenido(Ruta("f.kdf")), "viejo");
-  EXPECT_EQ(QFileInfo(Ruta("lleno.kdf")).symLinkTarget(), "/dev/full");
-  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
-            (QStringList{"f.kdf", "lleno.kdf"}));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{"f.kdf"});
+}
+
+TEST_F(ArchivosMapelio, SalvarNoReemplazaUnDispositivoNiLoQueUnEnlaceAElNombra) {
+  if (!CreaNodo(Local(Ruta("lleno.kdf")), kLleno)) GTEST_SKIP() << "crear nodos de dispositivo requiere ser root";
+  ASSERT_TRUE(QFile::link(Ruta("lleno.kdf"), Ruta("enlace.kdf")));
+  Salva(Ruta("lleno.kdf"));
+  Salva(Ruta("enlace.kdf"));
+  EXPECT_EQ(Mensajes(), (std::vector<std::string>{NoSeGuardo(Ruta("lleno.kdf")), NoSeGuardo(Ruta("enlace.kdf"))}));
+  EXPECT_TRUE(EsElNodo(Local(Ruta("lleno.kdf")), kLleno));
+  EXPECT_EQ(QFileInfo(Ruta("enlace.kdf")).symLinkTarget(), Ruta("lleno.kdf"));
+  EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            (QStringList{"enlace.kdf", "lleno.kdf"}));
+}
+
+TEST_F(ArchivosMapelio, UnDiscoLlenoSeAvisaYConservaElFicheroAnterior) {
+  DiscoPequeno disco(Ruta("disco"));
+  if (!disco.Vale()) GTEST_SKIP() << disco.Motivo();
+  Escribe(Ruta("disco/f.kdf"), "fichero anterior");
+  ASSERT_TRUE(disco.Llena());
+  Salva(Ruta("disco/f.kdf"));
+  EXPECT_EQ(Mensajes(), std::vector<std::string>{NoSeGuardo(Ruta("disco/f.kdf"))});
+  EXPECT_EQ(Contenido(Ruta("disco/f.kdf")), "fichero anterior");
+  EXPECT_EQ(QDir(Ruta("disco")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{".relleno", "f.kdf"}));
 }
 
 TEST_F(ArchivosMapelio, UnaCarpetaDeSoloLecturaDejaElFicheroAnterior) {

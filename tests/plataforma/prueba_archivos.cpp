@@ -14,6 +14,8 @@
 #include "plataforma/archivos.h"
 #include "plataforma/archivos_prueba.h"
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
+#include "tests/plataforma/disco_pequeno.h"
+#include "tests/plataforma/nodo_de_dispositivo.h"
 #include "tests/plataforma/tuberia.h"
 
 namespace {
@@ -183,22 +185,44 @@ TEST_F(Archivos, UnaCarpetaDeSoloLecturaDejaElArchivoViejo) {
 TEST_F(Archivos, LoQueNoEsUnArchivoNoSeReemplaza) {
   ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta"));
   ASSERT_EQ(::mkfifo(Ruta("tuberia").c_str(), 0600), 0);
-  ASSERT_TRUE(QFile::link("/dev/full", carpeta.filePath("lleno")));
-  ASSERT_TRUE(QFile::link("/dev/null", carpeta.filePath("nulo")));
   Escribe(Ruta("c.txt"), "viejo");
-  for (const std::string& ruta : {Ruta("carpeta"), Ruta("tuberia"), Ruta("lleno"), Ruta("nulo"), Ruta("c.txt") + "/x",
-                                  Ruta("no_existe/c.txt"), std::string()})
+  for (const std::string& ruta :
+       {Ruta("carpeta"), Ruta("tuberia"), Ruta("c.txt") + "/x", Ruta("no_existe/c.txt"), std::string()})
     EXPECT_FALSE(EscribeArchivo(ruta, "nuevo")) << ruta;
   EXPECT_TRUE(QFileInfo(carpeta.filePath("carpeta")).isDir());
   struct stat datos {};
   ASSERT_EQ(::lstat(Ruta("tuberia").c_str(), &datos), 0);
   EXPECT_TRUE(S_ISFIFO(datos.st_mode));
-  EXPECT_EQ(QFileInfo(carpeta.filePath("lleno")).symLinkTarget(), "/dev/full");
-  EXPECT_EQ(QFileInfo(carpeta.filePath("nulo")).symLinkTarget(), "/dev/null");
-  ASSERT_EQ(::stat("/dev/full", &datos), 0);
-  EXPECT_TRUE(S_ISCHR(datos.st_mode));
   EXPECT_EQ(Contenido(Ruta("c.txt")), "viejo");
-  EXPECT_EQ(Nombres(), (QStringList{"c.txt", "carpeta", "lleno", "nulo", "tuberia"}));
+  EXPECT_EQ(Nombres(), (QStringList{"c.txt", "carpeta", "tuberia"}));
+}
+
+TEST_F(Archivos, UnDispositivoNiUnEnlaceAElSeReemplazan) {
+  if (!CreaNodo(Ruta("lleno"), kLleno) || !CreaNodo(Ruta("nulo"), kNulo))
+    GTEST_SKIP() << "crear nodos de dispositivo requiere ser root";
+  ASSERT_TRUE(QFile::link(carpeta.filePath("lleno"), carpeta.filePath("enlace_lleno")));
+  ASSERT_TRUE(QFile::link(carpeta.filePath("nulo"), carpeta.filePath("enlace_nulo")));
+  for (const char* nombre : {"lleno", "nulo", "enlace_lleno", "enlace_nulo"})
+    EXPECT_FALSE(EscribeArchivo(Ruta(nombre), "nuevo")) << nombre;
+  EXPECT_TRUE(EsElNodo(Ruta("lleno"), kLleno));
+  EXPECT_TRUE(EsElNodo(Ruta("nulo"), kNulo));
+  EXPECT_EQ(QFileInfo(carpeta.filePath("enlace_lleno")).symLinkTarget(), carpeta.filePath("lleno"));
+  EXPECT_EQ(QFileInfo(carpeta.filePath("enlace_nulo")).symLinkTarget(), carpeta.filePath("nulo"));
+  EXPECT_EQ(Nombres(), (QStringList{"enlace_lleno", "enlace_nulo", "lleno", "nulo"}));
+}
+
+TEST_F(Archivos, UnDiscoLlenoDejaElArchivoViejoYLoDice) {
+  DiscoPequeno disco(carpeta.filePath("disco"));
+  if (!disco.Vale()) GTEST_SKIP() << disco.Motivo();
+  const std::string ruta = Ruta("disco/c.txt");
+  Escribe(ruta, "contenido anterior\n");
+  ASSERT_TRUE(disco.Llena());
+  EXPECT_FALSE(EscribeArchivo(ruta, "contenido nuevo\n"));
+  EXPECT_FALSE(EscribeArchivo(Ruta("disco/otro.txt"), "nuevo"));
+  EXPECT_FALSE(EscribeArchivo(ruta, std::string(100000, 'x')));
+  EXPECT_EQ(Contenido(ruta), "contenido anterior\n");
+  EXPECT_EQ(QDir(carpeta.filePath("disco")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+            (QStringList{".relleno", "c.txt"}));
 }
 
 }  // namespace
