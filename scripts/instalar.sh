@@ -13,7 +13,7 @@ paquetes=(
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool imagemagick poppler-utils
-  desktop-file-utils xdg-utils shared-mime-info
+  desktop-file-utils xdg-utils shared-mime-info lintian appstream
 )
 faltan=()
 for p in "${paquetes[@]}"; do

@@ -1,0 +1,118 @@
+# Writes a program's manual page from its template and from what the program
+# itself prints for --help, so every option added to its command line appears
+# in the page without editing it, then compresses the page as Debian wants.
+#   cmake -DPROGRAMA=<executable> -DPLANTILLA=<page.1.in> -DSALIDA=<page.1.gz>
+#         -DVERSION=<x.y.z> -P manual.cmake
+# The template holds @OPCIONES@ and @ARGUMENTOS@ where the options and the
+# file arguments go, and @VERSION@.
+cmake_policy(VERSION 3.25)
+foreach(v PROGRAMA PLANTILLA SALIDA VERSION)
+  if(NOT DEFINED ${v})
+    message(FATAL_ERROR "manual.cmake: falta -D${v}=")
+  endif()
+endforeach()
+
+execute_process(
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 ${PROGRAMA} --help
+  OUTPUT_VARIABLE ayuda
+  RESULT_VARIABLE estado)
+if(NOT estado EQUAL 0)
+  message(FATAL_ERROR "${PROGRAMA} --help terminó con ${estado}")
+endif()
+
+# Text for roff: backslashes escaped, a leading dot or apostrophe neutralised.
+function(texto_roff entrada salida)
+  string(REPLACE "\\" "\\e" t "${entrada}")
+  string(REGEX REPLACE "^([.'])" "\\\\&\\1" t "${t}")
+  set(${salida} "${t}" PARENT_SCOPE)
+endfunction()
+
+# "-h, --help" -> \fB\-h\fR, \fB\-\-help\fR ; "--tabla <archivo>" -> \fB\-\-tabla\fR \fI<archivo>\fR
+function(nombres_roff entrada salida)
+  set(r "")
+  string(REPLACE ", " ";" nombres "${entrada}")
+  foreach(nombre IN LISTS nombres)
+    if(NOT r STREQUAL "")
+      string(APPEND r ", ")
+    endif()
+    string(REPLACE " " ";" partes "${nombre}")
+    set(primera TRUE)
+    foreach(parte IN LISTS partes)
+      if(NOT primera)
+        string(APPEND r " ")
+      endif()
+      set(primera FALSE)
+      string(REPLACE "\\" "\\e" parte "${parte}")
+      string(REPLACE "-" "\\-" parte "${parte}")
+      if(parte MATCHES "^\\\\-")
+        string(APPEND r "\\fB${parte}\\fR")
+      else()
+        string(APPEND r "\\fI${parte}\\fR")
+      endif()
+    endforeach()
+  endforeach()
+  set(${salida} "${r}" PARENT_SCOPE)
+endfunction()
+
+# Qt's help: a heading, then one entry per option or argument, two spaces in,
+# its names, at least two spaces, its explanation, continued on lines indented
+# further; a blank line ends the list.
+set(opciones "")
+set(argumentos "")
+set(nombre "")
+set(explicacion "")
+macro(cierra_entrada)
+  if(NOT nombre STREQUAL "")
+    texto_roff("${explicacion}" explicacion_roff)
+    if(nombre MATCHES "^-")
+      nombres_roff("${nombre}" nombre_roff)
+      string(APPEND opciones ".TP\n${nombre_roff}\n${explicacion_roff}\n")
+    else()
+      string(APPEND argumentos ".TP\n\\fI${nombre}\\fR\n${explicacion_roff}\n")
+    endif()
+  endif()
+  set(nombre "")
+  set(explicacion "")
+endmacro()
+
+string(REPLACE ";" "\\;" ayuda "${ayuda}")
+string(REPLACE "\n" ";" lineas "${ayuda}")
+foreach(linea IN LISTS lineas)
+  if(linea MATCHES "^  [^ ]")
+    cierra_entrada()
+    string(SUBSTRING "${linea}" 2 -1 resto)
+    string(FIND "${resto}" "  " corte)
+    if(corte EQUAL -1)
+      set(nombre "${resto}")
+    else()
+      string(SUBSTRING "${resto}" 0 ${corte} nombre)
+      string(SUBSTRING "${resto}" ${corte} -1 explicacion)
+      string(STRIP "${explicacion}" explicacion)
+    endif()
+  elseif(linea MATCHES "^   +[^ ]" AND NOT nombre STREQUAL "")
+    string(STRIP "${linea}" mas)
+    if(explicacion STREQUAL "")
+      set(explicacion "${mas}")
+    else()
+      string(APPEND explicacion " ${mas}")
+    endif()
+  else()
+    cierra_entrada()
+  endif()
+endforeach()
+cierra_entrada()
+if(opciones STREQUAL "")
+  message(FATAL_ERROR "${PROGRAMA} --help no describe ninguna opción")
+endif()
+
+file(READ "${PLANTILLA}" pagina)
+string(REPLACE "@OPCIONES@\n" "${opciones}" pagina "${pagina}")
+string(REPLACE "@ARGUMENTOS@\n" "${argumentos}" pagina "${pagina}")
+string(REPLACE "@VERSION@" "${VERSION}" pagina "${pagina}")
+string(REGEX REPLACE "\\.gz$" "" sin_comprimir "${SALIDA}")
+file(WRITE "${sin_comprimir}" "${pagina}")
+# -n: no name or time stamp inside, so the same page gives the same bytes.
+execute_process(COMMAND gzip -9nf "${sin_comprimir}" RESULT_VARIABLE estado)
+if(NOT estado EQUAL 0)
+  message(FATAL_ERROR "gzip no pudo comprimir ${sin_comprimir}")
+endif()
