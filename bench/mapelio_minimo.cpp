@@ -1,11 +1,15 @@
 // Time of the guaranteed minimum forms and of the whole Resolver on eight variables, side by
-// side. Each random sample is a fixed seeded set of functions solved one by one; the median
-// and the 99th percentile of the single times are reported as counters (milliseconds of the
-// thread's processor time, so that other work on a shared machine does not inflate them).
+// side. Each random sample is a fixed seeded set of functions solved one by one; the median,
+// the 90th and 99th percentiles and the longest of the single times are reported as counters
+// (milliseconds of the thread's processor time, so that other work on a shared machine does
+// not inflate them), with the goals beside them ("meta_..."), and "sin_demostrar" counts the
+// minima left unproven (goal: none).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <bit>
 #include <ctime>
+#include <initializer_list>
 #include <random>
 #include <vector>
 
@@ -35,8 +39,34 @@ std::vector<std::vector<Entrada>> Muestra(bool mezcla, int cuantas = 300) {
   return r;
 }
 
-// Solves every function of the sample once per iteration and reports the median and the
-// 99th percentile of the single times.
+// Dense functions: each entry a one with probability 0.8, a don't care with 0.05. Their
+// cyclic cores are the hardest of all the classes measured.
+std::vector<std::vector<Entrada>> Densas(int cuantas = 100) {
+  std::mt19937 g(80u);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<std::vector<Entrada>> r;
+  for (int i = 0; i < cuantas; ++i) {
+    std::vector<Entrada> t(256, ENTRADA_CERO);
+    for (auto& e : t) {
+      const double x = u(g);
+      e = x < 0.8 ? ENTRADA_UNO : x < 0.85 ? ENTRADA_X : ENTRADA_CERO;
+    }
+    r.push_back(std::move(t));
+  }
+  return r;
+}
+
+// The symmetric function of eight variables that is 1 exactly when the number of inputs at 1
+// is one of `cuentas`.
+std::vector<Entrada> Simetrica(std::initializer_list<int> cuentas) {
+  std::vector<Entrada> t(256, ENTRADA_CERO);
+  for (unsigned m = 0; m < 256; ++m)
+    if (std::find(cuentas.begin(), cuentas.end(), std::popcount(m)) != cuentas.end()) t[m] = ENTRADA_UNO;
+  return t;
+}
+
+// Solves every function of the sample once per iteration and reports the median, the 90th
+// and 99th percentiles and the longest of the single times.
 double MilisegundosDeProceso() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -58,47 +88,59 @@ void PorFuncion(benchmark::State& estado, const std::vector<std::vector<Entrada>
     return tiempos[std::min(tiempos.size() - 1, static_cast<std::size_t>(q * static_cast<double>(tiempos.size())))];
   };
   estado.counters["mediana_ms"] = percentil(0.5);
+  estado.counters["p90_ms"] = percentil(0.9);
   estado.counters["p99_ms"] = percentil(0.99);
   estado.counters["max_ms"] = tiempos.back();
   estado.counters["funciones"] = static_cast<double>(muestra.size());
 }
 
-// The goals beside the figures: a median, a 99th percentile or a single time in ms.
-void Metas(benchmark::State& estado, double mediana, double p99) {
+// The goals beside the figures: a median, a 99th percentile or a longest time in ms (0: none).
+void Metas(benchmark::State& estado, double mediana, double p99, double maximo = 0) {
   if (mediana > 0) estado.counters["meta_mediana_ms"] = mediana;
   if (p99 > 0) estado.counters["meta_p99_ms"] = p99;
+  if (maximo > 0) estado.counters["meta_max_ms"] = maximo;
 }
 
-void MinimaSOP(benchmark::State& estado, bool mezcla) {
-  const auto muestra = Muestra(mezcla);
+// The minimum sum of products ("SOP") or product of sums ("POS") of every function of a class.
+enum class Clase { uniforme, mezcla, densa };
+void Minima(benchmark::State& estado, Clase clase, bool suma) {
+  const auto muestra = clase == Clase::densa ? Densas() : Muestra(clase == Clase::mezcla);
   int sinDemostrar = 0;
   PorFuncion(estado, muestra, [&](const std::vector<Entrada>& t) {
-    const auto r = MinimaSumaDeProductos(8, t);
+    const auto r = suma ? MinimaSumaDeProductos(8, t) : MinimoProductoDeSumas(8, t);
     sinDemostrar += !r.demostrada;
     benchmark::DoNotOptimize(r);
   });
   estado.counters["sin_demostrar"] = sinDemostrar;
-  if (!mezcla) Metas(estado, 1, 10);
+  if (clase == Clase::uniforme) Metas(estado, 1, 100, 500);
+  if (clase == Clase::densa) Metas(estado, 0, 0, 1000);
 }
-BENCHMARK_CAPTURE(MinimaSOP, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK_CAPTURE(MinimaSOP, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, SOP_uniforme, Clase::uniforme, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, POS_uniforme, Clase::uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, SOP_mezcla, Clase::mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, SOP_densa, Clase::densa, true)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, POS_densa, Clase::densa, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-void MinimaSOPSimetrica(benchmark::State& estado) {
-  const auto t = casos::Simetrica();
+// The two symmetric functions, sum and product, each timed alone (goal: 10 ms).
+void MinimaSimetrica(benchmark::State& estado, std::initializer_list<int> cuentas, bool suma) {
+  const auto t = Simetrica(cuentas);
   CoberturaMinima r;
   for (auto _ : estado) {
-    r = MinimaSumaDeProductos(8, t);
+    r = suma ? MinimaSumaDeProductos(8, t) : MinimoProductoDeSumas(8, t);
     benchmark::DoNotOptimize(r);
   }
   estado.counters["terminos"] = static_cast<double>(r.terminos.size());
-  estado.counters["demostrada"] = r.demostrada;
-  estado.counters["meta_ms"] = 250;
+  estado.counters["sin_demostrar"] = !r.demostrada;
+  estado.counters["meta_ms"] = 10;
 }
-BENCHMARK(MinimaSOPSimetrica)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S13457, {1, 3, 4, 5, 7}, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, POS_S13457, {1, 3, 4, 5, 7}, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S0234578, {0, 2, 3, 4, 5, 7, 8}, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, POS_S0234578, {0, 2, 3, 4, 5, 7, 8}, false)->Unit(benchmark::kMillisecond);
 
 // The whole Resolver with the program's random source: search stopping at the minimum, and
 // both minima; beside it the search alone, running every trial.
-// "sin_demostrar" counts the minima (sum and product) left unproven by the node budget.
+// "sin_demostrar" counts the minima (sum and product) left unproven.
 void ResolverConMinimos(benchmark::State& estado, bool mezcla) {
   const auto muestra = Muestra(mezcla, 100);
   int sinDemostrar = 0;
@@ -114,8 +156,8 @@ void ResolverConMinimos(benchmark::State& estado, bool mezcla) {
 BENCHMARK_CAPTURE(ResolverConMinimos, uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(ResolverConMinimos, mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The whole Resolver of a function whose minimum sum exhausts the node budget: the longest
-// the window waits on an answer (goal: about a second).
+// The whole Resolver of a function whose minimum sum once took the longest of all those
+// tried (goal: about a second).
 void ResolverDificil(benchmark::State& estado) {
   const auto t = casos::Dificil();
   PorFuncion(estado, {t}, [](const std::vector<Entrada>& tabla) {

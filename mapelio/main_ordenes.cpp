@@ -136,9 +136,9 @@ void TForm1::sbHazloClick() {
   // The search stops early once it reaches the proven minimum; both minima and the primes
   // get branches of their own after "Karnaugh". A hard function keeps the minima busy for a
   // while: the window repaints meanwhile, still without user input.
-  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla(), [] {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  });
+  LimitesMinimo limites;
+  limites.aviso = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
+  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla(), limites);
 
   QApplication::restoreOverrideCursor();
   sBarBaja->Texto(5, QString::number(static_cast<int>(resultado.karnaugh.size())));

@@ -462,6 +462,7 @@ std::vector<std::string> Minimizador::BuscaCobertura(int pruebas, std::optional<
       if (prueba < pruebas && alTerminarPrueba) alTerminarPrueba(pruebas);
       break;
     }
+    if (parada.stop_requested()) break;
   }
 
   std::vector<std::string> resultado;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,8 @@ class Minimizador {
   std::function<void(int prueba)> alTerminarPrueba;
   // Fired whenever a trial beats the best count so far, with the new count.
   std::function<void(int cuenta)> alMejorar;
+  // Once a stop is requested, the cover search ends after the trial under way.
+  std::stop_token parada;
 
   // Number of trials of the cover search: 8 * 2^numVar + 1.
   static int Pruebas(int numVar) { return 8 * (1 << numVar) + 1; }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <numeric>
 #include <optional>
@@ -26,9 +29,14 @@ Minterms Menos(const Minterms& a, const Minterms& b) {
 bool Dentro(const Minterms& a, const Minterms& b) {  // a is a subset of b
   return ((a[0] & ~b[0]) | (a[1] & ~b[1]) | (a[2] & ~b[2]) | (a[3] & ~b[3])) == 0;
 }
-int Cuenta(const Minterms& a) {
-  return std::popcount(a[0]) + std::popcount(a[1]) + std::popcount(a[2]) + std::popcount(a[3]);
+// Bits set in a word, without relying on a processor instruction the baseline may lack.
+int Bits(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ull);
+  x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+  x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+  return static_cast<int>((x * 0x0101010101010101ull) >> 56);
 }
+int Cuenta(const Minterms& a) { return Bits(a[0]) + Bits(a[1]) + Bits(a[2]) + Bits(a[3]); }
 // Calls f(m) for every minterm of the set, in increasing order.
 template <typename F>
 void ParaCada(const Minterms& a, F&& f) {
@@ -40,6 +48,11 @@ void ParaCada(const Minterms& a, F&& f) {
 using Primos = std::vector<std::uint64_t>;
 bool TienePrimo(const Primos& a, int p) { return (a[static_cast<std::size_t>(p >> 6)] >> (p & 63)) & 1; }
 void QuitaPrimo(Primos& a, int p) { a[static_cast<std::size_t>(p >> 6)] &= ~(std::uint64_t{1} << (p & 63)); }
+template <typename F>
+void ParaCadaPrimo(const Primos& a, F&& f) {
+  for (std::size_t w = 0; w < a.size(); ++w)
+    for (std::uint64_t x = a[w]; x; x &= x - 1) f(static_cast<int>(w * 64) + std::countr_zero(x));
+}
 
 // Minterms a term covers, restricted to `dentro`.
 Minterms MintermsDe(const std::string& termino, int numVar, const Minterms& dentro) {
@@ -65,65 +78,117 @@ int Literales(const std::string& t) {
   return static_cast<int>(std::count_if(t.begin(), t.end(), [](char c) { return c != '-'; }));
 }
 
-// Weighted set cover by depth-first branch and bound. A term costs more than all literals of
-// any cover together, so the order of costs is: fewer terms, then fewer literals.
+// Lagrangian multipliers: one per row (minterm), and one for the limit on the number of terms.
+struct Multiplicadores {
+  std::array<double, 256> fila{};
+  double terminos = 0;
+};
+
+// Minimum cover by depth-first branch and bound: fewest terms, then fewest literals. The
+// search runs twice: first for the fewest terms (every prime costs 1), then, allowed no more
+// terms than that, for the fewest literals (every prime costs its literals).
+//
+// Every node first shrinks its problem to the cyclic core: a row only one prime covers forces
+// that prime, a prime whose rows a prime with no more literals also covers goes, and a row
+// whose primes all cover another row goes. Its lower bound is the Lagrangian relaxation of
+// the cover (and of the limit on terms), improved by subgradient steps from the multipliers
+// its parent ended with. The same multipliers leave out every prime whose use alone would
+// lift the bound to the best cover known, and force every prime whose absence would. A core
+// that falls apart into blocks sharing no prime is solved block by block. Otherwise the node
+// branches on the row with the fewest primes, trying the primes in order of their reduced
+// cost; a greedy cover guided by the multipliers gives each node a cover to beat.
 class Cobertor {
  public:
-  static constexpr int COSTE_TERMINO = 4096;  // above 256 terms x 8 literals
+  static constexpr long INFINITO = std::numeric_limits<long>::max() / 4;
+  static constexpr double PASO_TERMINOS = 0.005;
 
-  Cobertor(std::vector<Minterms> cubre, std::vector<int> coste) : cubre_(std::move(cubre)), coste_(std::move(coste)) {
-    const int n = static_cast<int>(cubre_.size());
-    palabras_ = static_cast<std::size_t>((n + 63) / 64);
-    parte_.assign(cubre_.size(), {});
+  Cobertor(std::vector<Minterms> cubre, std::vector<int> literales, const LimitesMinimo& limites)
+      : cubre_(std::move(cubre)), literales_(literales.begin(), literales.end()), limites_(limites) {
+    palabras_ = (cubre_.size() + 63) / 64;
+    parte_.resize(cubre_.size());
+    unos_.assign(cubre_.size(), 1);
     cubridoresFila_.assign(256 * palabras_, 0);
-    for (int p = 0; p < n; ++p)
-      ParaCada(cubre_[static_cast<std::size_t>(p)],
-               [&](int m) { cubridores_[static_cast<std::size_t>(m)].push_back(p); });
+    for (std::size_t p = 0; p < cubre_.size(); ++p)
+      ParaCada(cubre_[p], [&](int m) { cubridores_[static_cast<std::size_t>(m)].push_back(static_cast<int>(p)); });
+    inicio_ = std::chrono::steady_clock::now();
   }
 
-  // Chosen primes of the cheapest cover of `filas`; `demostrada` false when the budget ran
-  // out before the search finished.
-  std::vector<int> Resuelve(const Minterms& filas, long presupuesto, bool& demostrada, const AvisoDeAvance& aviso) {
-    aviso_ = &aviso;
-    mejor_.clear();
-    elegidos_.clear();
-    nodos_ = presupuesto;
+  struct Resultado {
+    std::vector<int> cobertura;
+    bool demostrada = true;
+    long cotaTerminos = 0;  // fewest terms proven for any cover
+  };
+
+  // Cheapest cover of `filas`. `conocida`, a cover known beforehand (primes by index), starts
+  // the search as the cover to beat when it is cheaper than a greedy one.
+  Resultado Resuelve(const Minterms& filas, std::vector<int> conocida) {
+    Resultado r;
     Primos activos(palabras_, 0);
     for (std::size_t p = 0; p < cubre_.size(); ++p)
       if (!Vacio(Y(cubre_[p], filas))) activos[p >> 6] |= std::uint64_t{1} << (p & 63);
-    // The search runs under a ceiling on the number of terms, raised one at a time from the
-    // bound at the root: a tight ceiling prunes hardest, and the first ceiling that admits a
-    // cover gives the minimum number of terms (the search then still lowers the literals).
-    // Every ceiling's root starts from the rows, primes and forced primes that the
-    // reductions leave: they do not depend on the ceiling, so they are worked out once.
-    // The chosen primes stay at the front of `elegidos_`.
-    Minterms raiz = filas;
-    int costeRaiz = 0;
-    for (bool cambio = true; cambio;)
-      cambio = Forzados(raiz, activos, costeRaiz) && !Vacio(raiz) && Dominados(raiz, activos);
-    const std::size_t forzados = elegidos_.size();
-    cotaRaiz_ = -1;
-    for (long techo = 0; mejor_.empty() && nodos_ >= 0;) {
-      mejorCoste_ = static_cast<int>((techo + 1) * COSTE_TERMINO);
-      cotaTecho_ = -1;
-      Busca(raiz, activos, costeRaiz);
-      if (cotaTecho_ < 0) break;  // no cover at all
-      techo = std::max(techo + 1, cotaRaiz_ / COSTE_TERMINO);
+    std::vector<int> mejor = Voraz(filas, activos, nullptr, literales_);
+    if (!conocida.empty() && CubreTodo(filas, conocida)) {
+      QuitaSobrantes(filas, conocida);
+      if (Menor(conocida, mejor)) mejor = std::move(conocida);
     }
-    demostrada = nodos_ >= 0;
-    if (mejor_.empty()) {  // the forced primes, and the rest greedily
-      mejor_.assign(elegidos_.begin(), elegidos_.begin() + static_cast<std::ptrdiff_t>(forzados));
-      for (int p : Voraz(raiz, activos)) mejor_.push_back(p);
+
+    // The fewest terms, by rising ceilings: a search for covers of at most t terms, from the
+    // bound at the root up. A tight ceiling prunes hardest, and the first that admits a cover
+    // gives the fewest terms; the best cover known ends the climb.
+    Multiplicadores u;
+    IniciaMultiplicadores(filas, activos, unos_, u);
+    std::vector<int> hallada;
+    cotaRaiz_ = 1;
+    for (long t = 1; t < static_cast<long>(mejor.size()) && !interrumpida_;) {
+      raiz_ = true;
+      if (Busca(filas, activos, t + 1, INFINITO, unos_, u, hallada) < INFINITO) {
+        mejor = std::move(hallada);
+        break;
+      }
+      if (interrumpida_) break;
+      t = std::max(t + 1, cotaRaiz_);  // no cover of t terms, nor below the root's bound
+      cotaRaiz_ = t;
     }
-    if (!demostrada) QuitaSobrantes(filas, mejor_);
-    return mejor_;
+    const long terminos = static_cast<long>(mejor.size());
+    if (!interrumpida_) {
+      // The fewest literals among the covers of that many terms.
+      IniciaMultiplicadores(filas, activos, literales_, u);
+      raiz_ = true;
+      cotaRaiz_ = terminos;
+      if (Busca(filas, activos, Coste(mejor, literales_), terminos, literales_, u, hallada) < INFINITO)
+        mejor = std::move(hallada);
+    }
+    r.demostrada = !interrumpida_;
+    if (!r.demostrada) QuitaSobrantes(filas, mejor);
+    r.cobertura = std::move(mejor);
+    r.cotaTerminos = r.demostrada ? static_cast<long>(r.cobertura.size()) : std::max(cotaRaiz_, 1L);
+    return r;
   }
 
-  // Drops, dearest first, every prime whose rows the others also cover (a cover left by an
-  // exhausted budget may hold some; a minimum one never does).
+ private:
+  using Costes = std::vector<long>;
+
+  long Coste(const std::vector<int>& c, const Costes& coste) const {
+    long s = 0;
+    for (int p : c) s += coste[static_cast<std::size_t>(p)];
+    return s;
+  }
+  // Fewer terms, or as many and fewer literals.
+  bool Menor(const std::vector<int>& a, const std::vector<int>& b) const {
+    return a.size() != b.size() ? a.size() < b.size() : Coste(a, literales_) < Coste(b, literales_);
+  }
+
+  bool CubreTodo(const Minterms& filas, const std::vector<int>& c) const {
+    Minterms resto = filas;
+    for (int p : c) resto = Menos(resto, cubre_[static_cast<std::size_t>(p)]);
+    return Vacio(resto);
+  }
+
+  // Drops, most literals first, every prime whose rows the others also cover.
   void QuitaSobrantes(const Minterms& filas, std::vector<int>& cobertura) const {
-    std::sort(cobertura.begin(), cobertura.end(),
-              [&](int a, int b) { return coste_[static_cast<std::size_t>(a)] > coste_[static_cast<std::size_t>(b)]; });
+    std::sort(cobertura.begin(), cobertura.end(), [&](int a, int b) {
+      return literales_[static_cast<std::size_t>(a)] > literales_[static_cast<std::size_t>(b)];
+    });
     for (std::size_t i = 0; i < cobertura.size();) {
       Minterms otras{};
       for (std::size_t j = 0; j < cobertura.size(); ++j)
@@ -136,143 +201,227 @@ class Cobertor {
     }
   }
 
-  // A cover by repeatedly taking the prime with the most uncovered rows (cheapest on ties).
-  std::vector<int> Voraz(Minterms filas, const Primos& activos) const {
+  // A cover by repeatedly taking the prime with the lowest price per uncovered row, then
+  // dropping the primes left redundant. The price is the prime's cost, or with multipliers its
+  // reduced cost over the rows it would cover (kept above a small positive price).
+  std::vector<int> Voraz(const Minterms& todas, const Primos& activos, const Multiplicadores* u,
+                         const Costes& coste) const {
     std::vector<int> r;
+    Minterms filas = todas;
     while (!Vacio(filas)) {
-      int elegido = -1, mas = 0;
-      for (std::size_t p = 0; p < cubre_.size(); ++p) {
-        if (!TienePrimo(activos, static_cast<int>(p))) continue;
-        const int k = Cuenta(Y(cubre_[p], filas));
-        if (k > mas || (k == mas && k > 0 && coste_[p] < coste_[static_cast<std::size_t>(elegido)])) {
-          mas = k;
-          elegido = static_cast<int>(p);
+      int elegido = -1;
+      double mejor = std::numeric_limits<double>::max();
+      ParaCadaPrimo(activos, [&](int p) {
+        const Minterms nuevas = Y(cubre_[static_cast<std::size_t>(p)], filas);
+        const int k = Cuenta(nuevas);
+        if (k == 0) return;
+        double precio = static_cast<double>(coste[static_cast<std::size_t>(p)]);
+        if (u) {
+          precio += u->terminos;
+          ParaCada(nuevas, [&](int m) { precio -= u->fila[static_cast<std::size_t>(m)]; });
+          precio = std::max(precio, 1e-3);
         }
-      }
-      if (elegido < 0) break;
+        precio /= k;
+        // Ties go to the prime with fewer literals.
+        precio += 1e-9 * static_cast<double>(literales_[static_cast<std::size_t>(p)]);
+        if (precio < mejor) {
+          mejor = precio;
+          elegido = p;
+        }
+      });
+      if (elegido < 0) return {};
       r.push_back(elegido);
       filas = Menos(filas, cubre_[static_cast<std::size_t>(elegido)]);
     }
+    QuitaSobrantes(todas, r);
     return r;
   }
 
- private:
-  void Elige(int p, Minterms& filas, Primos& activos, int& coste) {
-    elegidos_.push_back(p);
-    coste += coste_[static_cast<std::size_t>(p)];
-    filas = Menos(filas, cubre_[static_cast<std::size_t>(p)]);
-    QuitaPrimo(activos, p);
+  // Multipliers to start from: each row's cheapest price per row among its primes.
+  void IniciaMultiplicadores(const Minterms& filas, const Primos& activos, const Costes& coste,
+                             Multiplicadores& u) const {
+    u = {};
+    ParaCada(filas, [&](int m) {
+      double barato = std::numeric_limits<double>::max();
+      for (int p : cubridores_[static_cast<std::size_t>(m)])
+        if (TienePrimo(activos, p))
+          barato = std::min(barato, static_cast<double>(coste[static_cast<std::size_t>(p)]) /
+                                        Cuenta(Y(cubre_[static_cast<std::size_t>(p)], filas)));
+      u.fila[static_cast<std::size_t>(m)] = barato;
+    });
   }
 
-  void Busca(Minterms filas, Primos activos, int coste) {
-    const std::size_t base = elegidos_.size();
-    ++profundidad_;
-    Explora(filas, activos, coste);
-    --profundidad_;
-    elegidos_.resize(base);
+  // True once the guard, the node limit or a stop request has ended the search.
+  bool Interrumpe() {
+    if (interrumpida_) return true;
+    ++nodos_;
+    if (nodos_ % NODOS_ENTRE_AVISOS == 0 && limites_.aviso) limites_.aviso();
+    interrumpida_ = (limites_.nodos >= 0 && nodos_ > limites_.nodos) || limites_.parada.stop_requested() ||
+                    std::chrono::steady_clock::now() - inicio_ >= limites_.tiempo;
+    return interrumpida_;
   }
 
-  // Primes still usable that cover row m.
+  // Costs are whole numbers: a lower bound rounds up, less a margin for rounding errors.
+  static long Redondea(double cota) { return static_cast<long>(std::ceil(cota - 1e-6 * std::max(1.0, std::abs(cota)))); }
+
+  // Lagrangian value of the multipliers for covers of at most `terminos` terms (INFINITO: no
+  // limit, its multiplier stays 0): the rows' multipliers, less the terms' one per allowed
+  // term, plus every negative reduced cost (a prime's cost plus the terms' multiplier less
+  // the multipliers of its rows), which `reducido` receives per prime.
+  double Lagrangiano(const Minterms& filas, const Primos& activos, long terminos, const Costes& coste,
+                     const Multiplicadores& u, std::vector<double>& reducido) const {
+    double valor = terminos < INFINITO ? -u.terminos * static_cast<double>(terminos) : 0.0;
+    ParaCada(filas, [&](int m) { valor += u.fila[static_cast<std::size_t>(m)]; });
+    ParaCadaPrimo(activos, [&](int p) {
+      double r = static_cast<double>(coste[static_cast<std::size_t>(p)]) + u.terminos;
+      ParaCada(Y(cubre_[static_cast<std::size_t>(p)], filas), [&](int m) { r -= u.fila[static_cast<std::size_t>(m)]; });
+      reducido[static_cast<std::size_t>(p)] = r;
+      if (r < 0) valor += r;
+    });
+    return valor;
+  }
+
+  // Subgradient steps towards the multipliers with the highest Lagrangian value, from `u`,
+  // which ends holding the best ones found; `reducido` their reduced costs. Stops early once
+  // the bound reaches `tope` (nothing below it) or the relaxation's solution is a cover of
+  // exactly covered rows (the bound is then the optimum). Returns the best value.
+  // At the root, a greedy cover priced by the current multipliers is tried every few steps;
+  // `alMejorar` gets each one (it keeps the cheapest) and answers the ceiling it leaves.
+  double Subgradiente(const Minterms& filas, const Primos& activos, long terminos, const Costes& coste, long tope,
+                      bool raiz, Multiplicadores& u, std::vector<double>& reducido,
+                      const std::function<long(const std::vector<int>&)>& alMejorar) const {
+    // The core laid out flat for the steps: its rows, and per prime its cost and its rows.
+    std::vector<std::uint8_t> lasFilas;
+    ParaCada(filas, [&](int m) { lasFilas.push_back(static_cast<std::uint8_t>(m)); });
+    std::vector<int> losPrimos;
+    std::vector<double> costes;
+    std::vector<std::uint8_t> elementos;
+    std::vector<std::uint32_t> inicio{0};
+    ParaCadaPrimo(activos, [&](int p) {
+      losPrimos.push_back(p);
+      costes.push_back(static_cast<double>(coste[static_cast<std::size_t>(p)]));
+      ParaCada(Y(cubre_[static_cast<std::size_t>(p)], filas),
+               [&](int m) { elementos.push_back(static_cast<std::uint8_t>(m)); });
+      inicio.push_back(static_cast<std::uint32_t>(elementos.size()));
+    });
+    const std::size_t n = losPrimos.size();
+    std::vector<double> r(n);
+    const bool conLimite = terminos < INFINITO;
+    auto valorDe = [&](const Multiplicadores& v) {
+      double valor = conLimite ? -v.terminos * static_cast<double>(terminos) : 0.0;
+      for (std::uint8_t m : lasFilas) valor += v.fila[m];
+      for (std::size_t j = 0; j < n; ++j) {
+        double x = costes[j] + v.terminos;
+        for (std::uint32_t e = inicio[j]; e < inicio[j + 1]; ++e) x -= v.fila[elementos[e]];
+        r[j] = x;
+        if (x < 0) valor += x;
+      }
+      return valor;
+    };
+
+    // The root starts from rough multipliers and takes many steps; a child starts from its
+    // parent's and takes few.
+    const int pasos = raiz ? 300 : 40;
+    const int paciencia = raiz ? 20 : 5;
+    double paso = 2.0;
+    double mejor = -std::numeric_limits<double>::max();
+    Multiplicadores mejorU = u;
+    std::array<int, 256> g{};
+    int sinMejora = 0;
+    for (int k = 0; k < pasos; ++k) {
+      const double valor = valorDe(u);
+      if (valor > mejor + 1e-9) {
+        mejor = valor;
+        mejorU = u;
+        sinMejora = 0;
+      } else if (++sinMejora >= paciencia) {
+        paso /= 2;
+        sinMejora = 0;
+        if (paso < 0.01) break;
+      }
+      if (raiz && k % 60 == 5) tope = alMejorar(Voraz(filas, activos, &u, coste));
+      if (!raiz && Redondea(mejor) >= tope) break;
+      // Subgradient: per row one less the number of chosen primes (negative reduced cost);
+      // for the terms, the chosen primes beyond the limit.
+      for (std::uint8_t m : lasFilas) g[m] = 1;
+      int elegidos = 0;
+      for (std::size_t j = 0; j < n; ++j)
+        if (r[j] < 0) {
+          ++elegidos;
+          for (std::uint32_t e = inicio[j]; e < inicio[j + 1]; ++e) --g[elementos[e]];
+        }
+      double norma = 0;
+      for (std::uint8_t m : lasFilas) {
+        if (g[m] < 0 && u.fila[m] <= 0) g[m] = 0;
+        norma += g[m] * g[m];
+      }
+      // The number of terms is exact (no cover has fewer), so its multiplier may take either
+      // sign.
+      const double gTerminos = conLimite ? static_cast<double>(elegidos - terminos) : 0.0;
+      if (norma == 0) break;  // the relaxation's solution is an optimal cover
+      const double hueco = static_cast<double>(tope) - valor;
+      if (hueco <= 0) break;
+      const double t = paso * hueco / norma;
+      for (std::uint8_t m : lasFilas) u.fila[m] = std::max(0.0, u.fila[m] + t * g[m]);
+      // The terms' multiplier moves in small steps of its own: its subgradient counts whole
+      // primes and would otherwise swamp the rows' steps.
+      u.terminos += PASO_TERMINOS * t * gTerminos;
+    }
+    u = mejorU;
+    valorDe(u);
+    for (std::size_t j = 0; j < n; ++j) reducido[static_cast<std::size_t>(losPrimos[j])] = r[j];
+    return mejor;
+  }
+
+  // Primes still usable that cover row m (filled by Dominados).
   std::uint64_t* FilaPrimos(int m) { return &cubridoresFila_[static_cast<std::size_t>(m) * palabras_]; }
 
-  // Lower bound on the cost of covering `filas`: ones that share no usable prime each need a
-  // prime of their own, at least the cheapest of theirs. Three greedy choices of such
-  // independent ones are tried (fewest primes first, in two tie orders; fewest neighbours left
-  // first) and the best bound is returned; all sets are kept in `independientes_`.
-  long CotaInferior(const Minterms& filas) {
-    std::vector<std::pair<int, int>>& orden = orden_;  // (primes, row)
-    orden.clear();
-    ParaCada(filas, [&](int m) {
-      Minterms& v = vecinos_[static_cast<std::size_t>(m)];
-      v = {};
-      int barato = std::numeric_limits<int>::max(), k = 0;
-      const std::uint64_t* s = FilaPrimos(m);
-      for (std::size_t w = 0; w < palabras_; ++w)
-        for (std::uint64_t x = s[w]; x; x &= x - 1) {
-          const auto p = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
-          const Minterms& c = parte_[p];
-          for (std::size_t i = 0; i < 4; ++i) v[i] |= c[i];
-          barato = std::min(barato, coste_[p]);
-          ++k;
-        }
-      masBarato_[static_cast<std::size_t>(m)] = barato;
-      orden.push_back({k, m});
-    });
-    std::sort(orden.begin(), orden.end());
-
-    // Fewest primes first, ties once by increasing and once by decreasing minterm: the two
-    // walks pick different sets on symmetric functions, and both sets feed the pruning.
-    auto PorOrden = [&](bool creciente) {
-      Independientes r;
-      Minterms quedan = filas;
-      auto Toma = [&](int m) {
-        if (!Tiene(quedan, m)) return;
-        r.cota += masBarato_[static_cast<std::size_t>(m)];
-        Pon(r.filas, m);
-        quedan = Menos(quedan, vecinos_[static_cast<std::size_t>(m)]);
-      };
-      for (std::size_t i = 0; i < orden.size();) {
-        std::size_t j = i;
-        while (j < orden.size() && orden[j].first == orden[i].first) ++j;
-        if (creciente)
-          for (std::size_t x = i; x < j; ++x) Toma(orden[x].second);
-        else
-          for (std::size_t x = j; x > i; --x) Toma(orden[x - 1].second);
-        i = j;
-      }
-      return r;
-    };
-    independientes_[0] = PorOrden(true);
-    independientes_[1] = PorOrden(false);
-
-    return std::max(independientes_[0].cota, independientes_[1].cota);
-  }
-
   // Forces the prime of every row that only one usable prime covers. False when some row has
-  // none left (no cover below this node).
-  bool Forzados(Minterms& filas, Primos& activos, int& coste) {
-    bool imposible = false;
+  // none left (no cover).
+  bool Forzados(Minterms& filas, Primos& activos, std::vector<int>& elegidos) const {
+    bool posible = true;
     ParaCada(filas, [&](int m) {
-      if (imposible || !Tiene(filas, m)) return;
+      if (!posible || !Tiene(filas, m)) return;
       int cuantos = 0, unico = -1;
       for (int p : cubridores_[static_cast<std::size_t>(m)])
         if (TienePrimo(activos, p)) {
           unico = p;
           if (++cuantos > 1) break;
         }
-      if (cuantos == 0) imposible = true;
-      if (cuantos == 1) Elige(unico, filas, activos, coste);
+      if (cuantos == 0) posible = false;
+      if (cuantos == 1) {
+        elegidos.push_back(unico);
+        filas = Menos(filas, cubre_[static_cast<std::size_t>(unico)]);
+        QuitaPrimo(activos, unico);
+      }
     });
-    return !imposible;
+    return posible;
   }
 
-  // Drops a prime whose remaining rows a cheaper or equal prime also covers, and a row whose
-  // primes all cover another row, since covering the other covers it. Refills `parte_` and
-  // the rows' usable primes on the way. True when anything was dropped.
+  // Drops a prime whose remaining rows a prime with no more literals also covers, and a row
+  // whose primes all cover another row, since covering the other covers it. Refills `parte_`
+  // and the rows' usable primes on the way. True when anything was dropped.
   bool Dominados(Minterms& filas, Primos& activos) {
     bool cambio = false;
-    std::vector<int>& lista = lista_;
-    lista.clear();
-    for (std::size_t w = 0; w < palabras_; ++w)
-      for (std::uint64_t x = activos[w]; x; x &= x - 1) {
-        const int p = static_cast<int>(w * 64) + std::countr_zero(x);
-        parte_[static_cast<std::size_t>(p)] = Y(cubre_[static_cast<std::size_t>(p)], filas);
-        if (Vacio(parte_[static_cast<std::size_t>(p)]))
-          QuitaPrimo(activos, p);
-        else
-          lista.push_back(p);
-      }
+    std::vector<int> lista;
+    ParaCadaPrimo(activos, [&](int p) {
+      parte_[static_cast<std::size_t>(p)] = Y(cubre_[static_cast<std::size_t>(p)], filas);
+      if (Vacio(parte_[static_cast<std::size_t>(p)]))
+        QuitaPrimo(activos, p);
+      else
+        lista.push_back(p);
+    });
     for (int p : lista) {
       const auto& a = parte_[static_cast<std::size_t>(p)];
-      const int cp = coste_[static_cast<std::size_t>(p)];
+      const long cp = literales_[static_cast<std::size_t>(p)];
       // A prime that covers all of p's rows covers its lowest one.
       int primera = 0;
       ParaCada(a, [&](int m) { primera = m; });
       for (int q : cubridores_[static_cast<std::size_t>(primera)]) {
         if (q == p || !TienePrimo(activos, q)) continue;
-        const int cq = coste_[static_cast<std::size_t>(q)];
+        const long cq = literales_[static_cast<std::size_t>(q)];
         if (cq > cp || !Dentro(a, parte_[static_cast<std::size_t>(q)])) continue;
-        // Of two primes with the same ones and the same cost, the first stays.
+        // Of two primes with the same rows and the same cost, the first stays.
         if (cq == cp && a == parte_[static_cast<std::size_t>(q)] && q > p) continue;
         QuitaPrimo(activos, p);
         cambio = true;
@@ -312,124 +461,206 @@ class Cobertor {
     return cambio;
   }
 
-  void Explora(Minterms& filas, Primos& activos, int coste) {
-    if (--nodos_ < 0) return;
-    if (nodos_ % NODOS_ENTRE_AVISOS == 0 && *aviso_) (*aviso_)();
-    long cota = 0;
-    bool recortado = false;  // primes were left out for the ceiling
-    // The root's bounds: before any prime is left out for the ceiling, a bound on every
-    // cover; after, only on the covers below the ceiling.
-    auto AnotaRaiz = [&](long valor) {
-      if (profundidad_ != 1) return;
-      cotaTecho_ = std::max(cotaTecho_, valor);
-      if (!recortado) cotaRaiz_ = std::max(cotaRaiz_, valor);
+  // The rows joined to the first row through shared primes.
+  Minterms Bloque(const Minterms& filas, const Primos& activos) const {
+    Minterms bloque{};
+    ParaCada(filas, [&](int m) {
+      if (Vacio(bloque)) Pon(bloque, m);
+    });
+    for (bool crece = true; crece;) {
+      crece = false;
+      ParaCadaPrimo(activos, [&](int p) {
+        const Minterms c = Y(cubre_[static_cast<std::size_t>(p)], filas);
+        if (!Vacio(Y(c, bloque)) && !Dentro(c, bloque)) {
+          for (std::size_t w = 0; w < 4; ++w) bloque[w] |= c[w];
+          crece = true;
+        }
+      });
+    }
+    return bloque;
+  }
+
+  // Primes of `activos` that cover some row of `filas`.
+  Primos Usables(const Minterms& filas, const Primos& activos) const {
+    Primos r(palabras_, 0);
+    ParaCadaPrimo(activos, [&](int p) {
+      if (!Vacio(Y(cubre_[static_cast<std::size_t>(p)], filas)))
+        r[static_cast<std::size_t>(p >> 6)] |= std::uint64_t{1} << (p & 63);
+    });
+    return r;
+  }
+
+  // Cheapest cover of `filas` by `activos` costing less than `tope` with at most `terminos`
+  // terms (INFINITO: any number), written to `salida`; its cost, or INFINITO when there is
+  // none (or the search was ended).
+  long Busca(Minterms filas, Primos activos, long tope, long terminos, const Costes& coste, Multiplicadores u,
+             std::vector<int>& salida) {
+    const bool raiz = raiz_;
+    raiz_ = false;
+    if (Interrumpe()) return INFINITO;
+    std::vector<int> forzados;
+    // The best cover of this node's rows found so far, whole; a cover must cost less than
+    // both it and the tope.
+    long mejorTotal = INFINITO;
+    std::vector<int> mejor;
+    auto techo = [&] { return std::min(tope, mejorTotal); };
+    auto fin = [&] {
+      if (mejorTotal >= tope || interrumpida_) return INFINITO;
+      salida = std::move(mejor);
+      return mejorTotal;
     };
-    for (bool limite = true; limite;) {
-      // Reductions until nothing changes: ones with a single prime force it; a prime whose
-      // remaining ones a cheaper or equal prime also covers is dropped; a one whose primes all
-      // cover another one is dropped, since covering the other covers it.
+    auto anota = [&](long total, const std::vector<int>& resto, int ademas) {
+      mejorTotal = total;
+      mejor = forzados;
+      mejor.insert(mejor.end(), resto.begin(), resto.end());
+      if (ademas >= 0) mejor.push_back(ademas);
+    };
+    auto quedan = [&] { return terminos < INFINITO ? terminos - static_cast<long>(forzados.size()) : INFINITO; };
+
+    std::vector<double> reducido(cubre_.size(), 0.0);
+    double cota = 0;
+    long base = 0;
+    for (bool fijado = true, primera = true; fijado; primera = false) {
       for (bool cambio = true; cambio;) {
-        if (!Forzados(filas, activos, coste)) return;
-        if (coste >= mejorCoste_) {
-          AnotaRaiz(coste);
-          return;
-        }
+        if (!Forzados(filas, activos, forzados)) return fin();
+        base = Coste(forzados, coste);
+        if (base >= techo() || quedan() < 0) return fin();
         if (Vacio(filas)) {
-          mejorCoste_ = coste;
-          mejor_ = elegidos_;
-          return;
+          anota(base, {}, -1);
+          return fin();
         }
+        if (quedan() == 0) return fin();
         cambio = Dominados(filas, activos);
       }
-
-      cota = coste + CotaInferior(filas);
-      AnotaRaiz(cota);
-      if (cota >= mejorCoste_) return;
-      // A prime that would lift a bound to the best cost can be left out: it covers at most
-      // one of the independent ones, whose cheapest prime it replaces in that bound.
-      limite = false;
-      for (const auto& [juego, valor] : independientes_)
-        for (std::size_t w = 0; w < palabras_; ++w)
-          for (std::uint64_t x = activos[w]; x; x &= x - 1) {
-            const int p = static_cast<int>(w * 64) + std::countr_zero(x);
-            long con = coste + valor + coste_[static_cast<std::size_t>(p)];
-            const Minterms comun = Y(parte_[static_cast<std::size_t>(p)], juego);
-            if (!Vacio(comun)) {
-              int i = 0;
-              ParaCada(comun, [&](int m) { i = m; });
-              con -= masBarato_[static_cast<std::size_t>(i)];
-            }
-            if (con >= mejorCoste_) {
-              QuitaPrimo(activos, p);
-              limite = true;
-              recortado = true;
-            }
-          }
+      // A greedy cover to beat, at the root only: deeper down it rarely beats the ceiling the
+      // parent hands on, and costs more than the bound.
+      const std::vector<int> voraz = raiz ? Voraz(filas, activos, primera ? nullptr : &u, coste) : std::vector<int>{};
+      if (!voraz.empty() && base + Coste(voraz, coste) < techo() && static_cast<long>(voraz.size()) <= quedan())
+        anota(base + Coste(voraz, coste), voraz, -1);
+      cota = Subgradiente(filas, activos, quedan(), coste, techo() - base, raiz && primera, u, reducido,
+                          [&](const std::vector<int>& c) {
+                            if (!c.empty() && base + Coste(c, coste) < techo() && static_cast<long>(c.size()) <= quedan())
+                              anota(base + Coste(c, coste), c, -1);
+                            return techo() - base;
+                          });
+      if (raiz && primera && terminos >= INFINITO)
+        cotaRaiz_ = std::max(cotaRaiz_, static_cast<long>(forzados.size()) + Redondea(cota));
+      if (base + Redondea(cota) >= techo()) return fin();
+      // Limit bounds: a prime whose use would lift the bound to the ceiling goes; one whose
+      // absence would is forced. Each is a statement about the covers of this node as it
+      // stood before any of them.
+      fijado = false;
+      const long base0 = base, limite = techo();
+      ParaCadaPrimo(activos, [&](int p) {
+        const double r = reducido[static_cast<std::size_t>(p)];
+        if (r >= 0 && base0 + Redondea(cota + r) >= limite) {
+          QuitaPrimo(activos, p);
+          fijado = true;
+        } else if (r < 0 && base0 + Redondea(cota - r) >= limite) {
+          forzados.push_back(p);
+          filas = Menos(filas, cubre_[static_cast<std::size_t>(p)]);
+          QuitaPrimo(activos, p);
+          fijado = true;
+        }
+      });
     }
 
-    // Branch on the one with the fewest primes: each of them in turn, larger and cheaper
+    // Blocks sharing no prime are solved one after the other, each within what the others'
+    // bounds leave it. Under a limit on terms the blocks share that limit: they are split
+    // only when each must keep to its own fewest terms.
+    const Minterms primero = Bloque(filas, activos);
+    if (primero != filas) {
+      std::vector<Minterms> bloques{primero};
+      for (Minterms resto = Menos(filas, primero); !Vacio(resto); resto = Menos(resto, bloques.back()))
+        bloques.push_back(Bloque(resto, activos));
+      std::vector<long> limites(bloques.size(), INFINITO);
+      bool separa = true;
+      if (terminos < INFINITO) {
+        long suma = 0;
+        for (std::size_t i = 0; i < bloques.size() && !interrumpida_; ++i) {
+          Multiplicadores v;
+          const Primos usables = Usables(bloques[i], activos);
+          IniciaMultiplicadores(bloques[i], usables, unos_, v);
+          std::vector<int> parte;
+          limites[i] = Busca(bloques[i], usables, quedan() + 1, INFINITO, unos_, v, parte);
+          suma += limites[i];
+          if (limites[i] >= INFINITO || suma > quedan()) return fin();
+        }
+        separa = suma == quedan();
+      }
+      if (separa) {
+        std::vector<long> cotas;
+        long suma = 0;
+        for (std::size_t i = 0; i < bloques.size(); ++i) {
+          const Primos usables = Usables(bloques[i], activos);
+          cotas.push_back(Redondea(Lagrangiano(bloques[i], usables, limites[i], coste, u, reducido)));
+          suma += cotas.back();
+        }
+        std::vector<int> juntos;
+        long total = 0;
+        for (std::size_t i = 0; i < bloques.size(); ++i) {
+          suma -= cotas[i];
+          std::vector<int> parte;
+          const long c = Busca(bloques[i], Usables(bloques[i], activos), techo() - base - total - suma, limites[i],
+                               coste, u, parte);
+          if (c >= INFINITO) return fin();
+          total += c;
+          juntos.insert(juntos.end(), parte.begin(), parte.end());
+        }
+        anota(base + total, juntos, -1);
+        return fin();
+      }
+    }
+
+    // Branch on the row with the fewest primes: each of them in turn, lowest reduced cost
     // first; once a prime has been tried, the later branches leave it out.
     int fila = -1, menos = std::numeric_limits<int>::max();
     ParaCada(filas, [&](int m) {
       const std::uint64_t* s = FilaPrimos(m);
       int k = 0;
-      for (std::size_t w = 0; w < palabras_; ++w) k += std::popcount(s[w]);
+      for (std::size_t w = 0; w < palabras_; ++w) k += Bits(s[w] & activos[w]);
       if (k < menos) {
         menos = k;
         fila = m;
       }
     });
-    std::vector<std::pair<int, int>> opciones;  // (order key, prime)
+    std::vector<std::pair<double, int>> opciones;
     const std::uint64_t* s = FilaPrimos(fila);
     for (std::size_t w = 0; w < palabras_; ++w)
-      for (std::uint64_t x = s[w]; x; x &= x - 1) {
+      for (std::uint64_t x = s[w] & activos[w]; x; x &= x - 1) {
         const int p = static_cast<int>(w * 64) + std::countr_zero(x);
-        opciones.push_back(
-            {-Cuenta(parte_[static_cast<std::size_t>(p)]) * COSTE_TERMINO * 2 + coste_[static_cast<std::size_t>(p)],
-             p});
+        opciones.push_back({reducido[static_cast<std::size_t>(p)], p});
       }
     std::sort(opciones.begin(), opciones.end());
+    const long rama = quedan() < INFINITO ? quedan() - 1 : INFINITO;
     for (const auto& [clave, p] : opciones) {
-      Minterms f = filas;
+      if (base + Redondea(cota) >= techo()) break;  // nothing left below this node's bound
+      const long cp = coste[static_cast<std::size_t>(p)];
       Primos a = activos;
-      int c = coste;
-      const std::size_t base = elegidos_.size();
-      Elige(p, f, a, c);
-      ++profundidad_;
-      Explora(f, a, c);
-      --profundidad_;
-      elegidos_.resize(base);
-      // A cover as cheap as this node's bound ends the node, one as cheap as the root's bound
-      // ends the search: no branch can do better.
-      if (nodos_ < 0 || cota >= mejorCoste_ || cotaTecho_ >= mejorCoste_) return;
+      QuitaPrimo(a, p);
+      std::vector<int> resto;
+      const long c =
+          Busca(Menos(filas, cubre_[static_cast<std::size_t>(p)]), std::move(a), techo() - base - cp, rama, coste, u, resto);
+      if (interrumpida_) return INFINITO;
+      if (c < INFINITO) anota(base + cp + c, resto, p);
       QuitaPrimo(activos, p);
     }
+    return fin();
   }
 
-  // Scratch of one node, refilled by every node before it branches.
-  std::vector<Minterms> parte_;                // per prime: the rows it covers
-  std::vector<std::uint64_t> cubridoresFila_;  // per row: the usable primes covering it
-  std::array<Minterms, 256> vecinos_{};
-  std::array<int, 256> masBarato_{};
-  struct Independientes {
-    Minterms filas{};
-    long cota = 0;
-  };
-  std::array<Independientes, 2> independientes_{};
-  long cotaRaiz_ = -1;   // lower bound on every cover, found at the root; -1 until known
-  long cotaTecho_ = -1;  // lower bound on the covers below the current ceiling
-  int profundidad_ = 0;
-  std::vector<std::pair<int, int>> orden_;
-  std::vector<int> lista_;
   std::vector<Minterms> cubre_;
-  std::vector<int> coste_;
+  Costes literales_;
+  Costes unos_;  // every prime costs one term
+  LimitesMinimo limites_;
+  std::vector<Minterms> parte_;                // per prime: its rows left (Dominados)
+  std::vector<std::uint64_t> cubridoresFila_;  // per row: the usable primes covering it
   std::array<std::vector<int>, 256> cubridores_;
   std::size_t palabras_ = 0;
-  int mejorCoste_ = 0;
-  std::vector<int> mejor_;
-  std::vector<int> elegidos_;
   long nodos_ = 0;
-  const AvisoDeAvance* aviso_ = nullptr;
+  long cotaRaiz_ = 0;
+  bool raiz_ = false;
+  bool interrumpida_ = false;
+  std::chrono::steady_clock::time_point inicio_;
 };
 
 // Primes of the ones and don't cares of a table, every level, most dashes first.
@@ -471,10 +702,36 @@ std::vector<ImplicantePrimo> MarcaEsenciales(int numVar, const std::vector<int>&
   return r;
 }
 
+// The complement: zeros (undefined entries included) become ones, ones zeros, don't cares stay.
+std::vector<Entrada> Complemento(const std::vector<Entrada>& tabla) {
+  std::vector<Entrada> complemento(tabla.size(), ENTRADA_X);
+  for (std::size_t m = 0; m < tabla.size(); ++m) {
+    if (tabla[m] == ENTRADA_UNO) complemento[m] = ENTRADA_CERO;
+    if (tabla[m] == ENTRADA_CERO || tabla[m] == ENTRADA_INDEFINIDA) complemento[m] = ENTRADA_UNO;
+  }
+  return complemento;
+}
+
+// An unproven minimum, or the search's cover when that is cheaper (then with any redundant
+// term dropped), still unproven and with the proven bound kept. A proven minimum stays.
+CoberturaMinima MejorNoDemostrada(int numVar, const std::vector<int>& unos, CoberturaMinima propia,
+                                  const std::vector<std::string>& busqueda) {
+  if (propia.demostrada || busqueda.empty()) return propia;
+  const int literales = CuentaLiterales(busqueda);
+  if (busqueda.size() > propia.terminos.size() ||
+      (busqueda.size() == propia.terminos.size() && literales >= propia.literales))
+    return propia;
+  // The cheapest cover among the search's own terms: a small problem, solved outright.
+  CoberturaMinima r = CubreMinimo(numVar, unos, busqueda);
+  r.demostrada = false;
+  r.cotaTerminos = propia.cotaTerminos;
+  return r;
+}
+
 }  // namespace
 
 CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std::vector<std::string>& primos,
-                            long presupuesto, const AvisoDeAvance& aviso) {
+                            const LimitesMinimo& limites, const std::vector<std::string>& semilla) {
   CoberturaMinima r;
   if (numVar < NUMVAR_MINIMO || numVar > NUMVAR_MAXIMO) return r;
   Minterms filas{};
@@ -482,7 +739,7 @@ CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std:
     if (m >= 0 && m < (1 << numVar)) Pon(filas, m);
 
   std::vector<Minterms> cubre;
-  std::vector<int> coste;
+  std::vector<int> literales;
   std::vector<std::size_t> origen;  // index in `primos`
   Minterms alcanzables{};
   for (std::size_t i = 0; i < primos.size(); ++i) {
@@ -491,49 +748,51 @@ CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std:
     if (Vacio(c)) continue;
     for (std::size_t w = 0; w < 4; ++w) alcanzables[w] |= c[w];
     cubre.push_back(c);
-    coste.push_back(Cobertor::COSTE_TERMINO + Literales(primos[i]));
+    literales.push_back(Literales(primos[i]));
     origen.push_back(i);
   }
   filas = Y(filas, alcanzables);
   if (Vacio(filas)) return r;
 
-  Cobertor cobertor(std::move(cubre), coste);
-  std::vector<int> elegidos = cobertor.Resuelve(filas, presupuesto, r.demostrada, aviso);
+  std::vector<int> conocida;
+  for (const auto& t : semilla) {
+    std::size_t p = 0;
+    while (p < origen.size() && primos[origen[p]] != t) ++p;
+    if (p < origen.size()) conocida.push_back(static_cast<int>(p));
+  }
+  Cobertor cobertor(std::move(cubre), literales, limites);
+  Cobertor::Resultado hecho = cobertor.Resuelve(filas, std::move(conocida));
+  r.demostrada = hecho.demostrada;
+  r.cotaTerminos = static_cast<int>(hecho.cotaTerminos);
+  std::vector<int>& elegidos = hecho.cobertura;
   // Larger groups first, then in the order of the given list.
   std::sort(elegidos.begin(), elegidos.end(), [&](int a, int b) {
-    const int ca = coste[static_cast<std::size_t>(a)], cb = coste[static_cast<std::size_t>(b)];
+    const int ca = literales[static_cast<std::size_t>(a)], cb = literales[static_cast<std::size_t>(b)];
     return ca != cb ? ca < cb : origen[static_cast<std::size_t>(a)] < origen[static_cast<std::size_t>(b)];
   });
   for (int p : elegidos) {
     r.terminos.push_back(primos[origen[static_cast<std::size_t>(p)]]);
-    r.literales += coste[static_cast<std::size_t>(p)] - Cobertor::COSTE_TERMINO;
+    r.literales += literales[static_cast<std::size_t>(p)];
   }
   return r;
 }
 
-CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso) {
+CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const LimitesMinimo& limites) {
   const std::vector<int> unos = MintermsIguales(numVar, tabla, true);
   if (unos.empty()) return {};
-  return CubreMinimo(numVar, unos, PrimosDe(numVar, tabla), PRESUPUESTO_NODOS, aviso);
+  return CubreMinimo(numVar, unos, PrimosDe(numVar, tabla), limites);
 }
 
-CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso) {
-  // The complement: zeros become ones, ones zeros, don't cares stay.
-  std::vector<Entrada> complemento(tabla.size(), ENTRADA_X);
-  for (std::size_t m = 0; m < tabla.size(); ++m) {
-    if (tabla[m] == ENTRADA_UNO) complemento[m] = ENTRADA_CERO;
-    if (tabla[m] == ENTRADA_CERO || tabla[m] == ENTRADA_INDEFINIDA) complemento[m] = ENTRADA_UNO;
-  }
-  return MinimaSumaDeProductos(numVar, complemento, aviso);
+CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const LimitesMinimo& limites) {
+  return MinimaSumaDeProductos(numVar, Complemento(tabla), limites);
 }
-
 std::vector<ImplicantePrimo> ImplicantesPrimos(int numVar, const std::vector<Entrada>& tabla) {
   if (numVar < NUMVAR_MINIMO || numVar > NUMVAR_MAXIMO) return {};
   return MarcaEsenciales(numVar, MintermsIguales(numVar, tabla, true), PrimosDe(numVar, tabla));
 }
 
 Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla,
-                              const AvisoDeAvance& aviso) {
+                              const LimitesMinimo& limites) {
   Soluciones s;
   z.ConstruyePrimos(numVar, tabla);
   const std::vector<int> unos = MintermsIguales(z.NumVar(), tabla, true);
@@ -541,7 +800,7 @@ Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entr
   std::vector<std::string> primos;
   for (int k = 8; k >= 0; --k)
     for (const auto& t : z.Niveles()[static_cast<std::size_t>(k)]) primos.push_back(t);
-  s.minimaSOP = CubreMinimo(z.NumVar(), unos, primos, PRESUPUESTO_NODOS, aviso);
+  s.minimaSOP = CubreMinimo(z.NumVar(), unos, primos, limites);
 
   // The isolated ones belong to every cover; the search's goal leaves them out.
   const std::vector<std::string> aislados = z.UnosAislados();
@@ -549,21 +808,25 @@ Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entr
   if (s.minimaSOP.demostrada)
     objetivo = Minimizador::Objetivo{static_cast<int>(s.minimaSOP.terminos.size() - aislados.size()),
                                      s.minimaSOP.literales - static_cast<int>(aislados.size()) * z.NumVar()};
+  z.parada = limites.parada;
   s.karnaugh = z.BuscaCobertura(0, objetivo);
   for (const auto& t : aislados) s.karnaugh.push_back(t);
-  // An exhausted budget may leave a cover worse than the search's: the better one is shown.
-  const int literalesBusqueda = CuentaLiterales(s.karnaugh);
-  if (!s.minimaSOP.demostrada &&
-      (s.karnaugh.size() < s.minimaSOP.terminos.size() ||
-       (s.karnaugh.size() == s.minimaSOP.terminos.size() && literalesBusqueda < s.minimaSOP.literales))) {
-    // Its terms are primes; the cheapest cover among them alone also drops any redundant one.
-    s.minimaSOP = CubreMinimo(z.NumVar(), unos, s.karnaugh, PRESUPUESTO_NODOS, aviso);
-    s.minimaSOP.demostrada = false;
-  }
+  // An ended search may leave a cover worse than the randomised search's: the better one is
+  // shown, still unproven.
+  s.minimaSOP = MejorNoDemostrada(z.NumVar(), unos, std::move(s.minimaSOP), s.karnaugh);
   s.karnaughMinima = s.minimaSOP.demostrada && s.karnaugh.size() == s.minimaSOP.terminos.size() &&
                      CuentaLiterales(s.karnaugh) == s.minimaSOP.literales;
 
-  s.minimaPOS = MinimoProductoDeSumas(z.NumVar(), tabla, aviso);
+  const std::vector<Entrada> complemento = Complemento(tabla);
+  s.minimaPOS = MinimaSumaDeProductos(z.NumVar(), complemento, limites);
+  if (!s.minimaPOS.demostrada && !limites.parada.stop_requested()) {
+    // The same search over the zeros, with the same random source and no progress notices.
+    Minimizador ceros = z;
+    ceros.alTerminarPrueba = nullptr;
+    ceros.alMejorar = nullptr;
+    s.minimaPOS = MejorNoDemostrada(z.NumVar(), MintermsIguales(z.NumVar(), complemento, true), std::move(s.minimaPOS),
+                                    ceros.Resuelve(z.NumVar(), complemento));
+  }
 
   s.primos = MarcaEsenciales(z.NumVar(), unos, primos);
   return s;

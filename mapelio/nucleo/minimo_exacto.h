@@ -3,44 +3,59 @@
 // its zeros (product of sums); and the list of primes with the essential ones marked.
 #pragma once
 
+#include <chrono>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 #include "mapelio/nucleo/funcion.h"
 
-// Nodes the branch and bound may visit before it settles for the best cover found so far
-// (then not proven minimal). Most functions of eight variables need a few dozen; a node of a
-// hard one costs some 30 to 60 microseconds, so the budget keeps each minimum, and with both
-// of them Resolver, under about a second.
-inline constexpr long PRESUPUESTO_NODOS = 10'000;
+// Longest one minimum may take before it settles for the best cover found so far (then not
+// proven minimal). A last guard only: every function of up to eight variables tried so far is
+// proven in well under a second.
+inline constexpr std::chrono::milliseconds TIEMPO_MAXIMO_MINIMO{5000};
 
-// Called every NODOS_ENTRE_AVISOS nodes of the branch and bound, so that a window can
-// repaint while a hard function is being solved. May be empty.
+// Called every NODOS_ENTRE_AVISOS nodes of the branch and bound, so that a window can show
+// progress while a hard function is being solved. May be empty. Called on the thread that
+// runs the search.
 using AvisoDeAvance = std::function<void()>;
-inline constexpr long NODOS_ENTRE_AVISOS = 256;
+inline constexpr long NODOS_ENTRE_AVISOS = 16;
+
+// What may end a search before it is proven: the time guard, a node count (tests), and a stop
+// request (a window closed while it solves). An ended search still gives a valid cover.
+struct LimitesMinimo {
+  std::chrono::milliseconds tiempo = TIEMPO_MAXIMO_MINIMO;
+  long nodos = -1;  // negative: no limit
+  std::stop_token parada;
+  AvisoDeAvance aviso;
+};
 
 struct CoberturaMinima {
   std::vector<std::string> terminos;  // chosen primes, larger groups first
   int literales = 0;                  // "0" and "1" characters of all terms together
-  bool demostrada = true;             // false: the budget ran out, the cover may not be minimal
+  bool demostrada = true;             // false: the search was ended, the cover may not be minimal
+  // Fewest terms any cover can have, as far as proven: the number of terms when demostrada.
+  int cotaTerminos = 0;
 };
 
 // Minimum cover of the minterms `unos` by `primos` (terms of numVar characters): fewest
 // terms, then fewest literals. Every minterm must be covered by some prime; a minterm no
-// prime covers is left out. Primes that cover none of the minterms are never chosen.
+// prime covers is left out. Primes that cover none of the minterms are never chosen. `semilla`,
+// a cover known beforehand (terms of `primos`; others are ignored), starts the search off: its
+// cost bounds what is worth exploring, and it is the answer when nothing cheaper exists.
 CoberturaMinima CubreMinimo(int numVar, const std::vector<int>& unos, const std::vector<std::string>& primos,
-                            long presupuesto = PRESUPUESTO_NODOS, const AvisoDeAvance& aviso = {});
+                            const LimitesMinimo& limites = {}, const std::vector<std::string>& semilla = {});
 
 // Minimum sum of products of a table: covers the "1" entries with the primes of the ones and
 // don't cares. Undefined entries count as zeros; any entry other than "1", "0" and undefined
 // is a don't care. No one gives no terms (the function is 0).
-CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso = {});
+CoberturaMinima MinimaSumaDeProductos(int numVar, const std::vector<Entrada>& tabla, const LimitesMinimo& limites = {});
 
 // Minimum product of sums: the minimum sum of products of the zeros (undefined entries
 // included), don't cares usable. Each term is the cube of zeros that its sum is 0 on:
 // "0-1-" stands for the sum a+|c. No zero gives no terms (the function is 1).
-CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const AvisoDeAvance& aviso = {});
+CoberturaMinima MinimoProductoDeSumas(int numVar, const std::vector<Entrada>& tabla, const LimitesMinimo& limites = {});
 
 // Prime implicants of the ones and don't cares, in the minimiser's level order (most dashes
 // first), each marked essential when it is the only prime covering some one. Primes that
@@ -61,13 +76,15 @@ struct Soluciones {
   std::vector<ImplicantePrimo> primos;
   // The search's cover has as few terms and literals as the proven minimum.
   bool karnaughMinima = false;
-  // When the minimum sum of products could not be proven within the budget, `minimaSOP`
-  // holds the better of the branch and bound's cover and the search's.
+  // When a minimum could not be proven (the time guard or a stop request ended it),
+  // `minimaSOP` holds the better of the branch and bound's cover and the search's, and
+  // `minimaPOS` the better of its own and a search's over the zeros.
 };
 
 // Primes, the minimum sum of products, then the search (stopping once it reaches that
 // minimum), the isolated ones, the minimum product of sums and the primes list. The table
 // must hold no undefined entry (Resolver turns them into zeros first; any left are zeros).
-// With no one in the table everything stays empty. `aviso` is passed to both minima.
+// With no one in the table everything stays empty. `limites` apply to each minimum; a stop
+// request also ends the search early (the result is then only good for throwing away).
 Soluciones ResuelveConMinimos(Minimizador& z, int numVar, const std::vector<Entrada>& tabla,
-                              const AvisoDeAvance& aviso = {});
+                              const LimitesMinimo& limites = {});

@@ -53,7 +53,9 @@ RamaSolucion NuevaRama(std::string_view raiz, FormaTermino forma) {
 std::string Solucion::TextoRaiz(int rama) const {
   if (rama < 0 || rama >= static_cast<int>(ramas.size())) return {};
   const RamaSolucion& r = ramas[static_cast<std::size_t>(rama)];
-  return r.nota.empty() ? r.raiz : r.raiz + " (" + r.nota + ")";
+  std::string texto = r.nota.empty() ? r.raiz : r.raiz + " (" + r.nota + ")";
+  if (!r.detalle.empty()) texto += ", " + r.detalle;
+  return texto;
 }
 
 std::string Solucion::TextoHijo(int rama, int hijo) const {

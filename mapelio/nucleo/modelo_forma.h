@@ -48,6 +48,8 @@ struct RamaSolucion {
   std::vector<Termino> terminos;  // the children, in the order shown
   // Shown in parentheses after the root's text ("mínima", "sin demostrar"); empty for none.
   std::string nota;
+  // Shown after the note, behind a comma ("al menos 28 términos"); empty for none.
+  std::string detalle;
   // Per child, whether it is shown with the essential mark; empty when no child is marked.
   std::vector<bool> esenciales;
   // True when the terms together write the function (a sum of products, or a product of sums
@@ -66,8 +68,8 @@ struct Solucion {
   std::vector<RamaSolucion> ramas;  // in tree order
 
   bool Vacia() const { return ramas.empty(); }
-  // Root text as the tree shows it: `raiz`, followed by " (nota)" when there is a note; ""
-  // outside the branches.
+  // Root text as the tree shows it: `raiz`, followed by " (nota)" when there is a note and
+  // ", detalle" when there is a detail; "" outside the branches.
   std::string TextoRaiz(int rama) const;
   // Text of child `hijo` of branch `rama`, marked " (esencial)" when it is an essential prime;
   // "" outside the branches.

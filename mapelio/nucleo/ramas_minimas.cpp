@@ -14,24 +14,35 @@ std::string Cuenta(int n, std::string_view singular, std::string_view plural) {
 }  // namespace
 
 std::string NotaKarnaugh(const Soluciones& r) {
+  // Against a cover not proven minimal, no count of terms too many would be true.
+  if (!r.minimaSOP.demostrada) return "sin demostrar";
   const int terminosDeMas = static_cast<int>(r.karnaugh.size()) - static_cast<int>(r.minimaSOP.terminos.size());
   const int literalesDeMas = CuentaLiterales(r.karnaugh) - r.minimaSOP.literales;
   if (terminosDeMas > 0) return "no mínima: " + Cuenta(terminosDeMas, "término", "términos") + " de más";
   if (terminosDeMas == 0 && literalesDeMas > 0)
     return "no mínima: " + Cuenta(literalesDeMas, "literal", "literales") + " de más";
-  return r.minimaSOP.demostrada ? "mínima" : "mínima sin demostrar";
+  return "mínima";
 }
 
 std::string NotaMinima(const CoberturaMinima& c) { return c.demostrada ? std::string() : "sin demostrar"; }
 
+std::string CotaMinima(const CoberturaMinima& c) {
+  return c.demostrada ? std::string() : "al menos " + Cuenta(c.cotaTerminos, "término", "términos");
+}
+
 void AgregaRamasMinimas(Solucion& s, const Soluciones& r) {
   for (RamaSolucion& rama : s.ramas)
-    if (rama.raiz == RAIZ_KARNAUGH) rama.nota = NotaKarnaugh(r);
+    if (rama.raiz == RAIZ_KARNAUGH) {
+      rama.nota = NotaKarnaugh(r);
+      rama.detalle = CotaMinima(r.minimaSOP);
+    }
   RamaSolucion sop = NuevaRama(RAIZ_MINIMA_SOP, FormaTermino::Producto);
   sop.nota = NotaMinima(r.minimaSOP);
+  sop.detalle = CotaMinima(r.minimaSOP);
   for (const auto& t : r.minimaSOP.terminos) sop.terminos.push_back(TerminoDePatron(t));
   RamaSolucion pos = NuevaRama(RAIZ_MINIMA_POS, FormaTermino::Suma);
   pos.nota = NotaMinima(r.minimaPOS);
+  pos.detalle = CotaMinima(r.minimaPOS);
   for (const auto& t : r.minimaPOS.terminos) pos.terminos.push_back(TerminoDePatron(t));
   RamaSolucion primos = NuevaRama(RAIZ_PRIMOS, FormaTermino::Producto);
   primos.expresion = false;

@@ -12,12 +12,16 @@
 // compares with the minimum.
 void AgregaRamasMinimas(Solucion& s, const Soluciones& r);
 
-// Note of the "Karnaugh" root: "mínima" when the search's cover is a proven minimum; "no
-// mínima: 2 términos de más" when it has more terms than the best cover known, or "no mínima:
-// 1 literal de más" when it has as many terms but more literals (true even when that best
-// cover is not proven minimal: a better cover exists); "mínima sin demostrar" when it is as
-// good as the best cover known but the minimum could not be proven.
+// Note of the "Karnaugh" root, measured against the proven minimum only: "mínima" when the
+// search's cover has as few terms and literals; "no mínima: 2 términos de más" when it has more
+// terms, or "no mínima: 1 literal de más" when it has as many terms but more literals. When the
+// minimum could not be proven: "sin demostrar".
 std::string NotaKarnaugh(const Soluciones& r);
 
-// Note of a minimum root: "sin demostrar" when the search for it ran out of budget, else "".
+// Note of a minimum root: "sin demostrar" when the search for it was ended before it proved
+// its cover minimal, else "".
 std::string NotaMinima(const CoberturaMinima& c);
+
+// What is proven when a minimum is not: "al menos 28 términos" (the fewest terms any cover
+// can have, as far as proven); "" for a proven minimum.
+std::string CotaMinima(const CoberturaMinima& c);

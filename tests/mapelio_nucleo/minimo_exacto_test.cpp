@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
+#include <functional>
+#include <limits>
 #include <cstdint>
 #include <random>
 #include <set>
+#include <stop_token>
 
 #include "bench/mapelio_casos.h"
 #include "mapelio/nucleo/gray_bin.h"
@@ -247,7 +251,7 @@ TEST(MinimoExacto, SymmetricFunctionOfEightVariablesNeedsSeventyTwoTerms) {
   EXPECT_EQ(primos.size(), 576u);
 }
 
-TEST(MinimoExacto, AnExhaustedBudgetStillGivesACover) {
+TEST(MinimoExacto, AnEndedSearchStillGivesACoverAndAnHonestBound) {
   const auto t = casos::Simetrica();
   Minimizador z;
   z.ConstruyePrimos(8, t);
@@ -256,10 +260,20 @@ TEST(MinimoExacto, AnExhaustedBudgetStillGivesACover) {
   std::vector<int> unos;
   for (int m = 0; m < 256; ++m)
     if (EsUno(t[static_cast<std::size_t>(m)])) unos.push_back(m);
-  const auto r = CubreMinimo(8, unos, primos, 1);
-  EXPECT_FALSE(r.demostrada);
-  CoberturaMinima copia = r;
-  EsCoberturaIrredundante(8, t, copia, "budget of one node");
+  // Ended by the node limit, by the time guard and by a stop requested before it started.
+  std::stop_source parada;
+  parada.request_stop();
+  LimitesMinimo limites[3];
+  limites[0].nodos = 1;
+  limites[1].tiempo = std::chrono::milliseconds(0);
+  limites[2].parada = parada.get_token();
+  for (const LimitesMinimo& l : limites) {
+    const auto r = CubreMinimo(8, unos, primos, l);
+    EXPECT_FALSE(r.demostrada);
+    EsCoberturaIrredundante(8, t, r, "ended search");
+    EXPECT_GE(r.cotaTerminos, 1);
+    EXPECT_LE(r.cotaTerminos, 72);  // the proven minimum
+  }
 }
 
 // The primes and ones of an eight-variable table, as Resolver hands them to CubreMinimo.
@@ -277,27 +291,63 @@ Cobertura8 PrimosYUnos(const std::vector<Entrada>& t) {
   return r;
 }
 
-// A function too hard for the budget stops there with a valid cover flagged unproven, and
-// the progress notice keeps coming all along, so that a window can repaint meanwhile.
-TEST(MinimoExacto, AHardFunctionStopsAtTheBudgetAndNotifiesAllAlong) {
-  const auto t = casos::Dificil();
+// A search ended by its node limit gives a valid cover flagged unproven, and the progress
+// notice keeps coming all along, so that a window can show progress meanwhile.
+TEST(MinimoExacto, AnEndedSearchNotifiesAllAlong) {
+  const auto t = casos::Simetrica();
   const Cobertura8 c = PrimosYUnos(t);
-  constexpr long kPresupuesto = 2000;
+  constexpr long kNodos = 40;  // the proof takes more
   int avisos = 0;
-  const auto r = CubreMinimo(8, c.unos, c.primos, kPresupuesto, [&] { ++avisos; });
+  LimitesMinimo limites;
+  limites.nodos = kNodos;
+  limites.aviso = [&] { ++avisos; };
+  const auto r = CubreMinimo(8, c.unos, c.primos, limites);
   EXPECT_FALSE(r.demostrada);
-  EXPECT_GE(avisos, kPresupuesto / NODOS_ENTRE_AVISOS);
-  EsCoberturaIrredundante(8, t, r, "hard function, small budget");
+  EXPECT_GE(avisos, kNodos / NODOS_ENTRE_AVISOS);
+  EsCoberturaIrredundante(8, t, r, "symmetric function, small node limit");
+}
 
-  // The same with the program's budget, through the whole Resolver: the minimum sum shown
-  // is no worse than the search's and is not claimed proven.
-  if (kDivisorDeMuestra > 1) return;  // seconds under the sanitizers
+// The function that once exhausted the node budget is now proven, through the whole
+// Resolver, and its minimum is no worse than the search's.
+TEST(MinimoExacto, TheOnceHardFunctionIsProven) {
+  const auto t = casos::Dificil();
   Minimizador z(prueba::FuenteSemilla(3));
   const Soluciones s = ResuelveConMinimos(z, 8, t);
-  EXPECT_FALSE(s.minimaSOP.demostrada);
-  EXPECT_FALSE(s.karnaughMinima);
+  EXPECT_TRUE(s.minimaSOP.demostrada);
+  EXPECT_TRUE(s.minimaPOS.demostrada);
+  EXPECT_EQ(s.minimaSOP.cotaTerminos, static_cast<int>(s.minimaSOP.terminos.size()));
   EXPECT_LE(s.minimaSOP.terminos.size(), s.karnaugh.size());
   EsCoberturaIrredundante(8, t, s.minimaSOP, "hard function, Resolver");
+}
+
+// When a minimum is ended before it is proven, Resolver shows the better of its cover and the
+// randomised search's, still unproven, with a bound no higher than the true minimum; the
+// product of sums does the same with a search over the zeros.
+TEST(ResuelveConMinimos, AnEndedMinimumFallsBackToTheBetterCover) {
+  const auto t = casos::Dificil();
+  const CoberturaMinima exactaSop = MinimaSumaDeProductos(8, t);
+  const CoberturaMinima exactaPos = MinimoProductoDeSumas(8, t);
+  ASSERT_TRUE(exactaSop.demostrada && exactaPos.demostrada);
+  Minimizador z(prueba::FuenteSemilla(3));
+  LimitesMinimo ninguno;  // ended at the first node
+  ninguno.nodos = 0;
+  const Soluciones s = ResuelveConMinimos(z, 8, t, ninguno);
+  const CoberturaMinima propia = MinimaSumaDeProductos(8, t, ninguno);
+  EXPECT_FALSE(s.minimaSOP.demostrada);
+  EXPECT_FALSE(s.karnaughMinima);
+  EsCoberturaIrredundante(8, t, s.minimaSOP, "ended S.O.P.");
+  // No worse than either cover it had.
+  for (const auto* otra : {&s.karnaugh, &propia.terminos}) {
+    EXPECT_TRUE(s.minimaSOP.terminos.size() < otra->size() ||
+                (s.minimaSOP.terminos.size() == otra->size() && s.minimaSOP.literales <= CuentaLiterales(*otra)));
+  }
+  EXPECT_LE(s.minimaSOP.cotaTerminos, static_cast<int>(exactaSop.terminos.size()));
+
+  EXPECT_FALSE(s.minimaPOS.demostrada);
+  EsCoberturaIrredundante(8, Complemento(t), s.minimaPOS, "ended P.O.S.");
+  const CoberturaMinima propiaPos = MinimoProductoDeSumas(8, t, ninguno);
+  EXPECT_LE(s.minimaPOS.terminos.size(), propiaPos.terminos.size());
+  EXPECT_LE(s.minimaPOS.cotaTerminos, static_cast<int>(exactaPos.terminos.size()));
 }
 
 // Resolver hands the notice on to the minima, and it changes nothing in the result.
@@ -305,7 +355,9 @@ TEST(ResuelveConMinimos, PassesTheProgressNoticeOnToTheMinima) {
   const auto t = casos::Costosa();
   int avisos = 0;
   Minimizador con(prueba::FuenteSemilla(5));
-  const Soluciones s = ResuelveConMinimos(con, 8, t, [&] { ++avisos; });
+  LimitesMinimo limites;
+  limites.aviso = [&] { ++avisos; };
+  const Soluciones s = ResuelveConMinimos(con, 8, t, limites);
   EXPECT_GT(avisos, 0);
   EXPECT_TRUE(s.minimaSOP.demostrada);
   Minimizador sin(prueba::FuenteSemilla(5));
@@ -369,6 +421,100 @@ TEST(ResuelveConMinimos, NoOneLeavesEverythingEmpty) {
   EXPECT_TRUE(s.karnaugh.empty());
   EXPECT_TRUE(s.minimaSOP.terminos.empty());
   EXPECT_TRUE(s.primos.empty());
+}
+
+// A second exact method, written apart from the solver: no reductions and no bounds but the
+// plain ones. For k = 1, 2, ... every choice of k primes is tried by covering the lowest
+// uncovered one with each of its primes in turn, until some size admits a cover; among the
+// covers of that size, the fewest literals. Fit for small cores only; gives up (terminos -1)
+// after `limite` steps.
+Costo MinimoPorTamanos(int n, const std::vector<Entrada>& t, long limite = 20'000'000) {
+  std::bitset<256> unos;
+  for (int m = 0; m < (1 << n); ++m) unos[static_cast<std::size_t>(m)] = EsUno(t[static_cast<std::size_t>(m)]);
+  std::vector<std::bitset<256>> cubre;
+  std::vector<int> literales;
+  std::size_t mayor = 1;
+  for (const auto& p : ImplicantesPrimos(n, t)) {
+    std::bitset<256> c;
+    for (int m = 0; m < (1 << n); ++m) c[static_cast<std::size_t>(m)] = Cubre(m, p.termino, n);
+    c &= unos;
+    if (c.none()) continue;
+    cubre.push_back(c);
+    literales.push_back(CuentaLiterales({p.termino}));
+    mayor = std::max(mayor, c.count());
+  }
+  long pasos = 0;
+  int mejor = std::numeric_limits<int>::max();
+  std::function<void(const std::bitset<256>&, int, int)> prueba = [&](const std::bitset<256>& faltan, int quedan,
+                                                                     int lits) {
+    if (faltan.none()) {
+      mejor = std::min(mejor, lits);
+      return;
+    }
+    if (quedan == 0 || faltan.count() > static_cast<std::size_t>(quedan) * mayor || ++pasos > limite) return;
+    std::size_t m = 0;
+    while (!faltan[m]) ++m;
+    for (std::size_t j = 0; j < cubre.size(); ++j)
+      if (cubre[j][m] && lits + literales[j] < mejor) prueba(faltan & ~cubre[j], quedan - 1, lits + literales[j]);
+  };
+  if (unos.none()) return {0, 0};
+  for (int k = 1; k <= 256; ++k) {
+    prueba(unos, k, 0);
+    if (pasos > limite) return {};
+    if (mejor < std::numeric_limits<int>::max()) return {k, mejor};
+  }
+  return {};
+}
+
+// The seeded property test of the exact minima, sum and product, over functions of 3 to 8
+// variables (a mix of densities and don't cares, and the dense eight-variable class): every
+// minimum is proven, and is a cover of primes with no removable term; up to five variables it
+// equals Petrick's method; from six on, on the functions whose cores are small enough, it
+// equals the search over covers by size. Under the sanitizers a tenth of the sample.
+TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
+  struct Clase {
+    int n, funciones;
+    bool densa;  // 80 % ones, 5 % don't cares
+  };
+  const Clase clases[] = {{3, 300, false}, {4, 350, false}, {5, 350, false}, {6, 350, false},
+                          {7, 300, false}, {8, 300, false}, {8, 60, true}};
+  const int divisor = kDivisorDeMuestra > 1 ? 10 : 1;
+  int funciones = 0, conPetrick = 0, porTamanos = 0;
+  for (const Clase& c : clases) {
+    std::mt19937 g(static_cast<unsigned>(5000 + c.n * 10 + c.densa));
+    for (int i = 0; i < c.funciones / divisor; ++i) {
+      const auto t = c.densa ? prueba::TablaAzar(c.n, g, 0.8, 0.05) : TablaMuestra(c.n, g, i);
+      const std::string que = std::to_string(c.n) + " variables, function " + std::to_string(i) + " " + Texto(t);
+      ++funciones;
+      const CoberturaMinima sop = MinimaSumaDeProductos(c.n, t);
+      const CoberturaMinima pos = MinimoProductoDeSumas(c.n, t);
+      ASSERT_TRUE(sop.demostrada && pos.demostrada) << que;
+      EXPECT_EQ(sop.cotaTerminos, static_cast<int>(sop.terminos.size())) << que;
+      EsCoberturaIrredundante(c.n, t, sop, que + " S.O.P.");
+      EsCoberturaIrredundante(c.n, Complemento(t), pos, que + " P.O.S.");
+      for (const bool suma : {true, false}) {
+        const auto& tabla = suma ? t : Complemento(t);
+        const CoberturaMinima& r = suma ? sop : pos;
+        Costo ref;
+        if (c.n <= 5) {
+          ref = MinimoPorPetrick(c.n, tabla);
+          ++conPetrick;
+        } else if (i % 5 == 0 && std::count_if(tabla.begin(), tabla.end(), EsUno) <= 40) {
+          ref = MinimoPorTamanos(c.n, tabla);
+          porTamanos += ref.terminos >= 0;
+        }
+        if (ref.terminos < 0) continue;  // none, or too large for the plain search
+        if (std::none_of(tabla.begin(), tabla.end(), EsUno)) ref = {0, 0};
+        EXPECT_EQ(static_cast<int>(r.terminos.size()), ref.terminos) << que << (suma ? " S.O.P." : " P.O.S.");
+        EXPECT_EQ(r.literales, ref.literales) << que << (suma ? " S.O.P." : " P.O.S.");
+      }
+    }
+  }
+  RecordProperty("funciones", funciones);
+  RecordProperty("por_tamanos", porTamanos);
+  EXPECT_GE(funciones, 2000 / divisor);
+  EXPECT_GT(porTamanos, 0);
+  EXPECT_GT(conPetrick, 0);
 }
 
 }  // namespace

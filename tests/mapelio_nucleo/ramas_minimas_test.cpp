@@ -79,29 +79,51 @@ TEST(RamasMinimas, PrimesCarryTheEssentialMark) {
 }
 
 // The note on "Karnaugh": minimal, or how many terms (or, with as many terms, literals) the
-// search's cover has beyond the best cover known, and never "mínima" while the minimum is
-// unproven.
+// search's cover has beyond the proven minimum. While the minimum is unproven nothing is
+// counted against it: the roots say so and give the proven number of terms.
 TEST(RamasMinimas, KarnaughNoteSaysHowFarTheSearchIs) {
   struct Caso {
     std::vector<std::string> karnaugh;
     std::vector<std::string> minima;
     bool demostrada;
-    const char* nota;
+    int cota;  // proven fewest terms, when unproven
+    const char* karnaughRaiz;
+    const char* minimaRaiz;
   };
   const Caso casos[] = {
-      {{"1-0-", "-11-"}, {"1-0-", "-11-"}, true, "mínima"},
-      {{"1-0-", "-11-", "0000"}, {"1-0-", "-11-"}, true, "no mínima: 1 término de más"},
-      {{"1-0-", "-11-", "0000", "1111"}, {"1-0-", "-11-"}, true, "no mínima: 2 términos de más"},
-      {{"1-00", "-11-"}, {"1-0-", "-11-"}, true, "no mínima: 1 literal de más"},
-      {{"1-00", "011-"}, {"1-0-", "-11-"}, true, "no mínima: 2 literales de más"},
+      {{"1-0-", "-11-"}, {"1-0-", "-11-"}, true, 0, "Karnaugh (mínima)", "Mínima S.O.P."},
+      {{"1-0-", "-11-", "0000"}, {"1-0-", "-11-"}, true, 0, "Karnaugh (no mínima: 1 término de más)", "Mínima S.O.P."},
+      {{"1-0-", "-11-", "0000", "1111"},
+       {"1-0-", "-11-"},
+       true,
+       0,
+       "Karnaugh (no mínima: 2 términos de más)",
+       "Mínima S.O.P."},
+      {{"1-00", "-11-"}, {"1-0-", "-11-"}, true, 0, "Karnaugh (no mínima: 1 literal de más)", "Mínima S.O.P."},
+      {{"1-00", "011-"}, {"1-0-", "-11-"}, true, 0, "Karnaugh (no mínima: 2 literales de más)", "Mínima S.O.P."},
       // More terms but fewer literals: the terms decide.
-      {{"1---", "-1--", "--1-"}, {"1100", "0011"}, true, "no mínima: 1 término de más"},
-      {{"1-0-", "-11-"}, {"1-0-", "-11-"}, false, "mínima sin demostrar"},
-      // A cover better than the search's is known even when it is not proven minimal.
-      {{"1-0-", "-11-", "0000"}, {"1-0-", "-11-"}, false, "no mínima: 1 término de más"},
-      {{"1-00", "-11-"}, {"1-0-", "-11-"}, false, "no mínima: 1 literal de más"},
+      {{"1---", "-1--", "--1-"}, {"1100", "0011"}, true, 0, "Karnaugh (no mínima: 1 término de más)", "Mínima S.O.P."},
+      // Unproven: the same note whether the search's cover looks minimal, worse or better.
+      {{"1-0-", "-11-"},
+       {"1-0-", "-11-"},
+       false,
+       2,
+       "Karnaugh (sin demostrar), al menos 2 términos",
+       "Mínima S.O.P. (sin demostrar), al menos 2 términos"},
+      {{"1-0-", "-11-", "0000"},
+       {"1-0-", "-11-"},
+       false,
+       1,
+       "Karnaugh (sin demostrar), al menos 1 término",
+       "Mínima S.O.P. (sin demostrar), al menos 1 término"},
+      {{"1-00", "-11-"},
+       {"1-0-", "-11-"},
+       false,
+       2,
+       "Karnaugh (sin demostrar), al menos 2 términos",
+       "Mínima S.O.P. (sin demostrar), al menos 2 términos"},
       // No one: both covers empty.
-      {{}, {}, true, "mínima"},
+      {{}, {}, true, 0, "Karnaugh (mínima)", "Mínima S.O.P."},
   };
   for (const Caso& c : casos) {
     Soluciones r;
@@ -109,13 +131,13 @@ TEST(RamasMinimas, KarnaughNoteSaysHowFarTheSearchIs) {
     r.minimaSOP.terminos = c.minima;
     r.minimaSOP.literales = CuentaLiterales(c.minima);
     r.minimaSOP.demostrada = c.demostrada;
-    EXPECT_EQ(NotaKarnaugh(r), c.nota) << ::testing::PrintToString(c.karnaugh) << " " << c.demostrada;
+    r.minimaSOP.cotaTerminos = c.demostrada ? static_cast<int>(c.minima.size()) : c.cota;
 
     Funcion f;
     Solucion s = ConstruyeSolucion(f, r.karnaugh);
     AgregaRamasMinimas(s, r);
-    EXPECT_EQ(s.TextoRaiz(2), "Karnaugh (" + std::string(c.nota) + ")");
-    EXPECT_EQ(s.TextoRaiz(3), c.demostrada ? "Mínima S.O.P." : "Mínima S.O.P. (sin demostrar)");
+    EXPECT_EQ(s.TextoRaiz(2), c.karnaughRaiz) << ::testing::PrintToString(c.karnaugh) << " " << c.demostrada;
+    EXPECT_EQ(s.TextoRaiz(3), c.minimaRaiz);
     // Nodes are still looked up by the root's own text: the two canonical roots, childless
     // here, come first.
     EXPECT_EQ(BuscaNodo(s.TextosEnOrden(), "KARNAUGH"), 2);
@@ -126,10 +148,11 @@ TEST(RamasMinimas, AnUnprovenProductOfSumsSaysSo) {
   Soluciones r;
   r.minimaPOS.terminos = {"0-1-"};
   r.minimaPOS.demostrada = false;
+  r.minimaPOS.cotaTerminos = 1;
   Funcion f;
   Solucion s = ConstruyeSolucion(f, {});
   AgregaRamasMinimas(s, r);
-  EXPECT_EQ(s.TextoRaiz(4), "Mínima P.O.S. (sin demostrar)");
+  EXPECT_EQ(s.TextoRaiz(4), "Mínima P.O.S. (sin demostrar), al menos 1 término");
   EXPECT_EQ(s.TextoRaiz(5), "Implicantes primos");
   EXPECT_EQ(s.TextoRaiz(6), "");
 }
