@@ -47,6 +47,12 @@ void TableroDeControles::Conmuta() {
   if (Alimentado()) ExcitaColumna(seleccionado, e ? '1' : '0');
 }
 
+void TableroDeControles::Posiciona(int c, bool activo) {
+  if (c < 0 || c >= kColumnas) return;
+  estadosDeEntradas[c] = activo ? 1 : 0;
+  if (Alimentado()) ExcitaColumna(c, activo ? '1' : '0');
+}
+
 void TableroDeControles::Transmite() {
   const bool alimentado = Alimentado();
   for (int c = 0; c < kColumnas; ++c) ExcitaColumna(c, alimentado ? (estadosDeEntradas[c] ? '1' : '0') : 'Z');

@@ -35,6 +35,10 @@ class TableroDeControles : public Tablero {
   bool Alimentado() const;
   // The control EntradaEn last found.
   int Seleccionado() const { return seleccionado; }
+  // Puts control c on (a switch up, a push-button held down) or off, as a
+  // sweep of the inputs sets it; while the board is powered its column
+  // follows. A control outside 0..7 is ignored.
+  void Posiciona(int c, bool activo);
 
  protected:
   // `terminales` and `encendidos` (where the picture of a control that is on
