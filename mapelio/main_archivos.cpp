@@ -1,5 +1,4 @@
 #include <QFile>
-#include <QFileInfo>
 #include <QProgressBar>
 
 #include "mapelio/fecha.h"
@@ -26,12 +25,12 @@ void TForm1::sbSalvarClick() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> elegido = DialogoGuardar(peticion);
   if (!elegido) return;
-  QString ruta = QFile::decodeName(elegido->c_str());
-  if (QFileInfo(ruta).suffix().isEmpty()) ruta += QStringLiteral(".kdf");
+  std::string ruta = *elegido;
+  if (Extension(ruta).empty()) ruta += ".kdf";
   // The file is written in full beside the old one and only then takes its place, so a
   // failed write leaves the old file as it was.
-  if (!EscribeArchivo(QFile::encodeName(ruta).toStdString(), TextoKDF(modelo.FuncionActual(), FechaHoraEspanola()))) {
-    Mensaje(QStringLiteral("No se ha podido guardar el fichero ") + ruta +
+  if (!EscribeArchivo(ruta, TextoKDF(modelo.FuncionActual(), FechaHoraEspanola()))) {
+    Mensaje(QStringLiteral("No se ha podido guardar el fichero ") + QFile::decodeName(ruta.c_str()) +
             QStringLiteral("; el fichero anterior, si existía, no se ha modificado."));
   }
 }

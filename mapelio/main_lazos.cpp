@@ -1,7 +1,6 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QFile>
-#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -115,16 +114,17 @@ void TForm1::sbExportarMapaClick() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> elegido = DialogoGuardar(peticion);
   if (!elegido) return;
-  QString ruta = QFile::decodeName(elegido->c_str());
-  if (QFileInfo(ruta).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) != 0) ruta += QStringLiteral(".png");
+  std::string ruta = *elegido;
+  const std::string_view extension = Extension(ruta);
+  if (QByteArray(extension.data(), static_cast<qsizetype>(extension.size())).toLower() != "png") ruta += ".png";
 
   QByteArray datos;
   QBuffer buffer(&datos);
   const bool codificada = buffer.open(QIODevice::WriteOnly) && ImagenDelMapa().save(&buffer, "PNG");
   // Written beside the old file and only then put in its place: a failure leaves it as it was.
   if (!codificada ||
-      !EscribeArchivo(QFile::encodeName(ruta).toStdString(), std::string_view(datos.constData(), datos.size()))) {
-    Mensaje(QStringLiteral("No se ha podido guardar la imagen ") + ruta +
+      !EscribeArchivo(ruta, std::string_view(datos.constData(), datos.size()))) {
+    Mensaje(QStringLiteral("No se ha podido guardar la imagen ") + QFile::decodeName(ruta.c_str()) +
             QStringLiteral("; el fichero anterior, si existía, no se ha modificado."));
   }
 }

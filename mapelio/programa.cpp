@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
 
   QCommandLineParser ordenes;
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
-  const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, app);
+  const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
   TForm1 Form1;
   if (ordenes.isSet(comprobar)) return Comprueba(Form1, [&] { return !archivo || Form1.AbreKDF(*archivo); });

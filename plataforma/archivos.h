@@ -1,7 +1,8 @@
 #pragma once
 // Whole files read and written for both programs. The cores turn their data
 // into bytes and back; these calls alone take the bytes to and from the disk.
-// Paths are in the local 8-bit encoding, as the file dialogs return them.
+// Paths are the bytes the file system names the file with, as the file
+// dialogs and the command line give them; they need not be valid UTF-8.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +22,10 @@ struct ArchivoLeido {
 // named pipe or a device is refused before it is opened, so nothing waits for
 // a writer that never comes.
 ArchivoLeido LeeArchivo(const std::string& ruta, std::size_t maximo);
+
+// The extension of the file name in `ruta`: what follows the name's last dot,
+// empty when there is none.
+std::string_view Extension(std::string_view ruta);
 
 // Replaces the file `ruta` with `contenido`. The bytes go to a new temporary
 // file created in the same folder, are flushed to the disk, and only then

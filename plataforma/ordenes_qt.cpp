@@ -18,19 +18,31 @@ void PreparaOrdenes(QCommandLineParser& ordenes, const QString& descripcion, con
   ordenes.addPositionalArgument(archivo, explicacion, QStringLiteral("[%1]").arg(archivo));
 }
 
-std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes) {
+QStringList ArgumentosDe(int argc, const char* const* argv) {
+  QStringList argumentos;
+  for (int i = 0; i < argc; ++i) argumentos << QFile::decodeName(argv[i]);
+  return argumentos;
+}
+
+std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes, int argc, const char* const* argv) {
   const QStringList archivos = ordenes.positionalArguments();
   if (archivos.isEmpty()) return std::nullopt;
+  // A name that is not valid UTF-8 does not survive its decoding, so the
+  // bytes come from the argument the file was decoded from. Searching from
+  // the end finds it also when an option of the same text comes first, as in
+  // "--comprobar -- --comprobar".
+  for (int i = argc - 1; i > 0; --i)
+    if (QFile::decodeName(argv[i]) == archivos.constFirst()) return std::string(argv[i]);
   return QFile::encodeName(archivos.constFirst()).toStdString();
 }
 
-std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCoreApplication& aplicacion) {
+std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, int argc, const char* const* argv) {
   const auto termina = [&](const QString& error) {
     std::fprintf(stderr, "%s: %s\n\n%s", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(error),
                  qUtf8Printable(ordenes.helpText()));
     std::exit(1);
   };
-  if (!ordenes.parse(aplicacion.arguments())) termina(ordenes.errorText());
+  if (!ordenes.parse(ArgumentosDe(argc, argv))) termina(ordenes.errorText());
   if (ordenes.isSet(QStringLiteral("help"))) {
     std::fputs(qUtf8Printable(ordenes.helpText()), stdout);
     std::exit(0);
@@ -41,7 +53,7 @@ std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCo
     std::exit(0);
   }
   if (ordenes.positionalArguments().size() > 1) termina(QStringLiteral("solo se puede abrir un archivo."));
-  return ArchivoDeOrdenes(ordenes);
+  return ArchivoDeOrdenes(ordenes, argc, argv);
 }
 
 void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara) {
@@ -49,5 +61,5 @@ void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCom
   CargaTraduccionEspanola();
   QCommandLineParser ordenes;
   prepara(ordenes);
-  ProcesaOrdenes(ordenes, lector);
+  ProcesaOrdenes(ordenes, argc, argv);
 }

@@ -4,27 +4,33 @@
 // option of its own with one addOption call on the parser between
 // PreparaOrdenes and ProcesaOrdenes.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 #include <string>
 
 class QCommandLineParser;
-class QCoreApplication;
 
 // Describes the program, the help and version options and the optional file
 // argument `archivo` ("circuito.txt") with its explanation.
 void PreparaOrdenes(QCommandLineParser& ordenes, const QString& descripcion, const QString& archivo,
                     const QString& explicacion);
 
-// Reads the application's command line. Help and version are printed on the
+// Reads the program's command line `argc`/`argv`, as the application left it
+// after taking the options of its own. Help and version are printed on the
 // standard output and end the program with status 0; an unknown option or
 // more than one file prints the error and the usage on the standard error and
-// ends it with status 1. Returns the file named, in the local 8-bit encoding
-// the file commands take, or nothing.
-std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, const QCoreApplication& aplicacion);
+// ends it with status 1. Returns the file named, with the bytes it has in
+// `argv` (a name that is not valid UTF-8 keeps them), or nothing.
+std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, int argc, const char* const* argv);
 
-// The file named in an already parsed command line, as ProcesaOrdenes returns it.
-std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes);
+// The file named in a command line that `ordenes` parsed from `argc`/`argv`
+// (decoded as QFile::decodeName does), as ProcesaOrdenes returns it.
+std::optional<std::string> ArchivoDeOrdenes(const QCommandLineParser& ordenes, int argc, const char* const* argv);
+
+// The arguments `argc`/`argv` decoded for QCommandLineParser, as
+// QCoreApplication::arguments() gives them.
+QStringList ArgumentosDe(int argc, const char* const* argv);
 
 // Reads the command line with a bare core application, before the window system
 // is opened: help, version and usage errors end the program here, so they also

@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
   QCommandLineParser ordenes;
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
-  const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, app);
+  const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
   VentanaPrincipal ventana;
   if (ordenes.isSet(comprobar)) return Comprueba(ventana, [&] { return !archivo || ventana.Abre(*archivo); });

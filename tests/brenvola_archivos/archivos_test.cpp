@@ -20,6 +20,7 @@
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
 #include "tests/plataforma/disco_pequeno.h"
 #include "tests/plataforma/nodo_de_dispositivo.h"
+#include "tests/plataforma/nombres_en_bytes.h"
 #include "tests/plataforma/tuberia.h"
 #include "tests/comun/programa_sin_pantalla.h"
 
@@ -258,17 +259,20 @@ TEST_F(ArchivosBrenvola, RecuperarRechazaLoQueNoEsUnArchivoSinEsperar) {
 // --- the command line ---
 
 // The file a command line names, as the program reads it.
-std::optional<std::string> ArchivoDe(const QStringList& argumentos) {
+std::optional<std::string> ArchivoDe(const std::vector<std::string>& argumentos) {
   QCommandLineParser ordenes;
   PreparaOrdenes(ordenes, "Banco", "circuito", "Archivo");
-  if (!ordenes.parse(argumentos)) return "<error>";
-  return ArchivoDeOrdenes(ordenes);
+  std::vector<const char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(a.c_str());
+  const int argc = static_cast<int>(argv.size());
+  if (!ordenes.parse(ArgumentosDe(argc, argv.data()))) return "<error>";
+  return ArchivoDeOrdenes(ordenes, argc, argv.data());
 }
 
 TEST_F(ArchivosBrenvola, UnCircuitoDeLaLineaDeOrdenesSeAbreComoConRecuperar) {
   const std::string texto = CircuitoGuardado();
   Escribe(Ruta("mi circuito.txt"), texto);
-  const std::optional<std::string> archivo = ArchivoDe({"brenvola", carpeta.filePath("mi circuito.txt")});
+  const std::optional<std::string> archivo = ArchivoDe({"brenvola", Ruta("mi circuito.txt")});
   ASSERT_EQ(archivo, Ruta("mi circuito.txt"));
   EXPECT_TRUE(ventana->Abre(*archivo));
   EXPECT_TRUE(TextosDeMensajes().empty());
@@ -305,9 +309,49 @@ TEST_F(ArchivosBrenvola, UnArchivoRechazadoDeLaLineaDeOrdenesDejaElCircuitoNuevo
   EXPECT_EQ(ventana->windowTitle(), kTitulo);
 }
 
+TEST_F(ArchivosBrenvola, UnNombreQueNoEsUtf8SeAbreYSeGuardaConSusBytes) {
+  const std::string enBytes = QFile::encodeName(carpeta.path()).toStdString();
+  const prueba::VaciadoAlFinal vaciado(enBytes);
+  const std::string nombre = prueba::NombreNoUtf8(".txt");
+  const std::string ruta = enBytes + "/" + nombre;
+  ASSERT_TRUE(prueba::EscribeBytes(ruta, CircuitoGuardado()));
+
+  // From the command line, also after options and "--".
+  EXPECT_EQ(ArchivoDe({"brenvola", ruta}), ruta);
+  EXPECT_EQ(ArchivoDe({"brenvola", "-h", "--", ruta}), ruta);
+  EXPECT_TRUE(ventana->Abre(ruta));
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_EQ(mesa.tablero.size(), 3u);
+
+  // From the dialog of "Recuperar...".
+  Orden(kOrdenNuevo);
+  ASSERT_EQ(mesa.tablero.size(), 2u);
+  dialogos.archivos.push_back(ruta);
+  Orden(kOrdenRecuperar);
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_EQ(mesa.tablero.size(), 3u);
+
+  // "Almacenar" replaces that same file.
+  ModificaYAlmacena();
+  EXPECT_TRUE(TextosDeMensajes().empty());
+  EXPECT_FALSE(bModificado);
+  EXPECT_NE(prueba::LeeBytes(ruta).find("\n4\n"), std::string::npos) << "four boards saved";
+  EXPECT_EQ(prueba::NombresEnBytes(enBytes), std::vector<std::string>{nombre});
+}
+
 // The program itself, started with options that end it before any window.
 using prueba::Salida;
 Salida Ejecuta(const QStringList& argumentos) { return prueba::EjecutaSinPantalla(PROGRAMA, argumentos); }
+
+TEST_F(ArchivosBrenvola, ComprobarAbreUnNombreQueNoEsUtf8) {
+  const std::string enBytes = QFile::encodeName(carpeta.path()).toStdString();
+  const prueba::VaciadoAlFinal vaciado(enBytes);
+  const std::string ruta = enBytes + "/" + prueba::NombreNoUtf8(".txt");
+  ASSERT_TRUE(prueba::EscribeBytes(ruta, CircuitoGuardado()));
+  const std::string salida = enBytes + "/salida";
+  EXPECT_EQ(prueba::EjecutaConBytes(PROGRAMA, {"--comprobar", ruta}, salida), 0) << prueba::LeeBytes(salida);
+  EXPECT_EQ(prueba::EjecutaConBytes(PROGRAMA, {"--comprobar", ruta + "x"}, salida), 1) << prueba::LeeBytes(salida);
+}
 
 TEST(LineaDeOrdenesBrenvola, AyudaYVersionEnEspanol) {
   const Salida version = Ejecuta({"--version"});

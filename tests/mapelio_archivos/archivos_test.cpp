@@ -18,6 +18,7 @@
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
 #include "tests/plataforma/disco_pequeno.h"
 #include "tests/plataforma/nodo_de_dispositivo.h"
+#include "tests/plataforma/nombres_en_bytes.h"
 #include "tests/plataforma/tuberia.h"
 #include "tests/comun/programa_sin_pantalla.h"
 
@@ -173,16 +174,19 @@ TEST_F(ArchivosMapelio, AbrirRechazaLoQueNoEsUnFicheroSinEsperar) {
 
 // --- the command line ---
 
-std::optional<std::string> ArchivoDe(const QStringList& argumentos) {
+std::optional<std::string> ArchivoDe(const std::vector<std::string>& argumentos) {
   QCommandLineParser ordenes;
   PreparaOrdenes(ordenes, "Mapelio", "fichero.kdf", "Fichero");
-  if (!ordenes.parse(argumentos)) return "<error>";
-  return ArchivoDeOrdenes(ordenes);
+  std::vector<const char*> argv;
+  for (const std::string& a : argumentos) argv.push_back(a.c_str());
+  const int argc = static_cast<int>(argv.size());
+  if (!ordenes.parse(ArgumentosDe(argc, argv.data()))) return "<error>";
+  return ArchivoDeOrdenes(ordenes, argc, argv.data());
 }
 
 TEST_F(ArchivosMapelio, UnFicheroDeLaLineaDeOrdenesSeAbreComoConAbrir) {
   Escribe(Ruta("función.kdf"), kFichero);
-  const std::optional<std::string> archivo = ArchivoDe({"mapelio", Ruta("función.kdf")});
+  const std::optional<std::string> archivo = ArchivoDe({"mapelio", Local(Ruta("función.kdf"))});
   ASSERT_EQ(archivo, Local(Ruta("función.kdf")));
   EXPECT_TRUE(forma->AbreKDF(*archivo));
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"Fichero salvado el dia y hora siguiente: 1/1/2020 10:00:00"});
@@ -215,6 +219,44 @@ TEST_F(ArchivosMapelio, UnFicheroRechazadoDeLaLineaDeOrdenesDejaLaFuncion) {
   EXPECT_FALSE(guardia.Termina());
   EXPECT_EQ(forma->funcion().NumVar(), 4);
   EXPECT_FALSE(forma->modelo.DatosCambiados());
+}
+
+TEST_F(ArchivosMapelio, UnNombreQueNoEsUtf8SeAbreYSeSalvaConSusBytes) {
+  const std::string enBytes = Local(carpeta.path());
+  const prueba::VaciadoAlFinal vaciado(enBytes);
+  const std::string nombre = prueba::NombreNoUtf8(".kdf");
+  const std::string ruta = enBytes + "/" + nombre;
+  ASSERT_TRUE(prueba::EscribeBytes(ruta, kFichero.toStdString()));
+
+  // From the command line and from the dialog of "Abrir".
+  EXPECT_EQ(ArchivoDe({"mapelio", ruta}), ruta);
+  EXPECT_TRUE(forma->AbreKDF(ruta));
+  dialogos.archivos.push_back(ruta);
+  forma->sbAbrir->click();
+  EXPECT_EQ(Mensajes(), std::vector<std::string>(2, "Fichero salvado el dia y hora siguiente: 1/1/2020 10:00:00"));
+  EXPECT_EQ(forma->funcion().NumVar(), 3);
+
+  // "Salvar" replaces that same file, and adds ".kdf" to the bytes of a name without it.
+  dialogos.llamadas.clear();
+  ClickMinterm(7);
+  dialogos.archivos.push_back(ruta);
+  forma->sbSalvar->click();
+  dialogos.archivos.push_back(enBytes + "/" + prueba::NombreNoUtf8(""));
+  forma->sbSalvar->click();
+  EXPECT_TRUE(Mensajes().empty());
+  EXPECT_TRUE(EsUnKDF(QByteArray::fromStdString(prueba::LeeBytes(ruta))));
+  EXPECT_NE(prueba::LeeBytes(ruta), kFichero.toStdString());
+  EXPECT_EQ(prueba::NombresEnBytes(enBytes), std::vector<std::string>{nombre});
+}
+
+TEST_F(ArchivosMapelio, ComprobarAbreUnNombreQueNoEsUtf8) {
+  const std::string enBytes = Local(carpeta.path());
+  const prueba::VaciadoAlFinal vaciado(enBytes);
+  const std::string ruta = enBytes + "/" + prueba::NombreNoUtf8(".kdf");
+  ASSERT_TRUE(prueba::EscribeBytes(ruta, kFichero.toStdString()));
+  const std::string salida = enBytes + "/salida";
+  EXPECT_EQ(prueba::EjecutaConBytes(PROGRAMA, {"--comprobar", ruta}, salida), 0) << prueba::LeeBytes(salida);
+  EXPECT_EQ(prueba::EjecutaConBytes(PROGRAMA, {"--comprobar", ruta + "x"}, salida), 1) << prueba::LeeBytes(salida);
 }
 
 // The program itself, started with options that end it before any window.

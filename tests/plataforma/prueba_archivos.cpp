@@ -10,12 +10,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "plataforma/archivos.h"
 #include "plataforma/archivos_prueba.h"
 #include "tests/plataforma/carpeta_de_solo_lectura.h"
 #include "tests/plataforma/disco_pequeno.h"
 #include "tests/plataforma/nodo_de_dispositivo.h"
+#include "tests/plataforma/nombres_en_bytes.h"
 #include "tests/plataforma/tuberia.h"
 
 namespace {
@@ -223,6 +226,35 @@ TEST_F(Archivos, UnDiscoLlenoDejaElArchivoViejoYLoDice) {
   EXPECT_EQ(Contenido(ruta), "contenido anterior\n");
   EXPECT_EQ(QDir(carpeta.filePath("disco")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             (QStringList{".relleno", "c.txt"}));
+}
+
+TEST_F(Archivos, UnNombreQueNoEsUtf8SeLeeYSeReemplazaConSusBytes) {
+  const std::string enBytes = QFile::encodeName(carpeta.path()).toStdString();
+  const prueba::VaciadoAlFinal vaciado(enBytes);
+  const std::string nombre = prueba::NombreNoUtf8(".txt");
+  const std::string ruta = enBytes + "/" + nombre;
+  ASSERT_TRUE(prueba::EscribeBytes(ruta, "viejo"));
+  ASSERT_EQ(::chmod(ruta.c_str(), 0640), 0);
+  const ArchivoLeido leido = LeeArchivo(ruta, 100);
+  EXPECT_EQ(leido.resultado, Lectura::Leido);
+  EXPECT_EQ(leido.bytes, "viejo");
+  ASSERT_TRUE(EscribeArchivo(ruta, "nuevo"));
+  EXPECT_EQ(prueba::LeeBytes(ruta), "nuevo");
+  EXPECT_EQ(Permisos(ruta), 0640u);
+  // Through a link whose name is not UTF-8 either.
+  const std::string enlace = enBytes + "/" + prueba::NombreNoUtf8(".enlace");
+  ASSERT_EQ(::symlink(nombre.c_str(), enlace.c_str()), 0);
+  ASSERT_TRUE(EscribeArchivo(enlace, "otro"));
+  EXPECT_EQ(prueba::LeeBytes(ruta), "otro");
+  EXPECT_EQ(prueba::NombresEnBytes(enBytes), (std::vector<std::string>{prueba::NombreNoUtf8(".enlace"), nombre}));
+}
+
+TEST(Extension, EsLoQueSigueAlUltimoPuntoDelNombre) {
+  const std::pair<std::string_view, std::string_view> casos[] = {
+      {"/a/f.kdf", "kdf"}, {"f", ""},        {"f.", ""},           {"/a.b/f", ""},  {"a.b/f", ""},
+      {".kdf", "kdf"},     {"f.tar.gz", "gz"}, {"/a/\xff\xfe.PNG", "PNG"}, {"", ""},
+  };
+  for (const auto& [ruta, extension] : casos) EXPECT_EQ(Extension(ruta), extension) << ruta;
 }
 
 }  // namespace
