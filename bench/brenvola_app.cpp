@@ -37,6 +37,8 @@ namespace {
 constexpr int kChips = 30;
 constexpr int kChipsPorProtoboard = 8;
 
+VentanaPrincipal* ventana = nullptr;
+
 Punto Centro(Tablero& t, int i) {
   Punto c;
   switch (t.Tipo()) {
@@ -50,6 +52,7 @@ Punto Centro(Tablero& t, int i) {
 }
 
 Tablero& DuenoDe(Puerto* p) {
+  Mesa& mesa = ventana->MesaActual();
   for (auto& t : mesa.tablero)
     for (int i = 0; i < t->NumeroDePuertos(); ++i)
       if (t->DireccionDePuerto(i) == p) return *t;
@@ -58,6 +61,7 @@ Tablero& DuenoDe(Puerto* p) {
 
 // Joins two ports and draws the wire between their centres.
 void Tiende(Puerto* a, Puerto* b) {
+  Mesa& mesa = ventana->MesaActual();
   if (a == nullptr || b == nullptr) throw std::runtime_error("no free port");
   Tablero& ta = DuenoDe(a);
   Tablero& tb = DuenoDe(b);
@@ -75,8 +79,9 @@ void Tiende(Puerto* a, Puerto* b) {
 Puerto* Riel(Protoboard& p, int fila) { return Libre(p, RielSuperior(fila, 0), RielSuperior(fila, 59)); }
 
 void MontaAula() {
+  Mesa& mesa = ventana->MesaActual();
   std::vector<Protoboard*> protos;
-  for (int i = 0; i < 4; ++i) protos.push_back(&NuevaProtoboard(40, 40 + 300 * i));
+  for (int i = 0; i < 4; ++i) protos.push_back(&NuevaProtoboard(mesa, 40, 40 + 300 * i));
   Tablero& f = *mesa.fuentedc;
   f.UbicaEn(940, 40);
   Tiende(Libre(f, 0, 3), Riel(*protos[0], 0));
@@ -88,7 +93,7 @@ void MontaAula() {
   std::vector<int> chips;
   for (int i = 0; i < kChips; ++i) {
     Protoboard& p = *protos[static_cast<size_t>(i / kChipsPorProtoboard)];
-    const int k = Enchufa(7004, p, 8 * (i % kChipsPorProtoboard));
+    const int k = Enchufa(mesa, 7004, p, 8 * (i % kChipsPorProtoboard));
     if (k < 0) throw std::runtime_error("chip refused");
     chips.push_back(k);
     const Componente& c = mesa.componentes[k];
@@ -106,38 +111,39 @@ void MontaAula() {
   Tiende(reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoGnd), Libre(f, 4, 7));
   Tiende(reloj->DireccionDePuerto(0), JuntoAPin(mesa.componentes[chips[0]], 1));
 
-  Tablero* llaves = ColocaTablero(kInterruptores);
+  Tablero* llaves = ColocaTablero(mesa, kInterruptores);
   llaves->UbicaEn(1040, 160);
   Tiende(llaves->DireccionDePuerto(TableroDeInterruptores::kPuertoVcc), Riel(*protos[1], 0));
   Tiende(llaves->DireccionDePuerto(TableroDeInterruptores::kPuertoGnd), Riel(*protos[1], 1));
-  ColocaTablero(kPulsadores)->UbicaEn(1040, 260);
-  Tablero* leds = ColocaTablero(TipoDeTablero::kLeds);
+  ColocaTablero(mesa, kPulsadores)->UbicaEn(1040, 260);
+  Tablero* leds = ColocaTablero(mesa, TipoDeTablero::kLeds);
   leds->UbicaEn(1040, 360);
   Tiende(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), Riel(*protos[2], 1));
   for (int i = 0; i < 8 && mesa.cables.lista.size() < 100; ++i)
     Tiende(JuntoAPin(mesa.componentes[chips[static_cast<size_t>(3 * i + 1)]], 4), leds->DireccionDePuerto(i));
-  ColocaTablero(kSieteSegmentos)->UbicaEn(1040, 440);
-  ColocaTablero(kPLA)->UbicaEn(1300, 600);
+  ColocaTablero(mesa, kSieteSegmentos)->UbicaEn(1040, 440);
+  ColocaTablero(mesa, kPLA)->UbicaEn(1300, 600);
   for (int i = 0; mesa.cables.lista.size() < 100; ++i)
     Tiende(JuntoAPin(mesa.componentes[chips[static_cast<size_t>(i)]], 3),
            JuntoAPin(mesa.componentes[chips[static_cast<size_t>(i + 1)]], 5));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
 }
 
-VentanaPrincipal* ventana = nullptr;
 
 void Comprueba(benchmark::State& estado) {
+  Mesa& mesa = ventana->MesaActual();
   estado.counters["cables"] = static_cast<double>(mesa.cables.lista.size());
   estado.counters["chips"] = mesa.componentes.Cuantos();
   estado.counters["tableros"] = static_cast<double>(mesa.tablero.size());
 }
 
 void BM_PintaMesa(benchmark::State& estado) {
+  Mesa& mesa = ventana->MesaActual();
   Imagen lienzo(2000, 1500);
   Imagen auxiliar(1, 1);
   QImage pantalla(1000, 650, QImage::Format_RGB32);
   for (auto _ : estado) {
-    DibujaMesa(lienzo, auxiliar);
+    DibujaMesa(mesa, lienzo, auxiliar);
     QPainter p(&pantalla);
     p.drawImage(QPoint(0, 0), QImagenDe(lienzo), QRect(0, 0, 1000, 650));
   }
@@ -165,6 +171,7 @@ void BM_RepintaVentana(benchmark::State& estado) {
 BENCHMARK(BM_RepintaVentana)->Arg(100)->Arg(200)->Arg(50)->Unit(benchmark::kMillisecond);
 
 void BM_Sobrevuela(benchmark::State& estado) {
+  Mesa& mesa = ventana->MesaActual();
   MesaDeTrabajo& mesaDeTrabajo = *ventana->Mesa();
   QWidget* vista = mesaDeTrabajo.viewport();
   if (!vista->isVisible() || vista->width() < 100) estado.SkipWithError("work table not shown");
@@ -173,7 +180,7 @@ void BM_Sobrevuela(benchmark::State& estado) {
   const Punto puntos[] = {Centro(p, RielSuperior(0, 40)), Centro(p, Abajo(9, 3))};
   // Switched off, the ticks that run while the events are processed leave
   // the table alone, so any drawing of the table would be the hover's.
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   vista->repaint();
   Imagen& lienzo = const_cast<Imagen&>(mesaDeTrabajo.Lienzo());
   lienzo.Pixel(0, 0, Rgb(1, 2, 3));
@@ -189,19 +196,20 @@ void BM_Sobrevuela(benchmark::State& estado) {
   }
   // Hovering paints the outlines over the canvas as it was: never the table.
   if (lienzo.Pixel(0, 0) != Rgb(1, 2, 3)) estado.SkipWithError("the table was drawn again");
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   estado.counters["contornos"] = benchmark::Counter(static_cast<double>(contornos), benchmark::Counter::kAvgIterations);
   Comprueba(estado);
 }
 BENCHMARK(BM_Sobrevuela)->Unit(benchmark::kMillisecond);
 
 void BM_Tic(benchmark::State& estado) {
+  Mesa& mesa = ventana->MesaActual();
   Imagen lienzo(2000, 1500);
   Imagen auxiliar(1, 1);
   int repintados = 0;
   for (auto _ : estado) {
-    if (Tic(nullptr, 0, 0)) ++repintados;
-    DibujaMesa(lienzo, auxiliar);
+    if (Tic(mesa).repinta) ++repintados;
+    DibujaMesa(mesa, lienzo, auxiliar);
   }
   estado.counters["repintados"] = repintados;
   Comprueba(estado);

@@ -18,7 +18,6 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/circuit/mesa.h"
-#include "plataforma/dialogos_prueba.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;
@@ -36,27 +35,26 @@ struct Montaje {
 };
 
 // Places the chips and powers them; returns their indices in the collection.
-Montaje ColocaChips(int chips) {
-  ReiniciaMesa();
-  InicializaMesa();
+Montaje ColocaChips(Mesa& mesa, int chips) {
+  InicializaMesa(mesa);
   Montaje m;
   std::vector<Protoboard*> protoboards;
   for (int i = 0; i < chips; ++i) {
     if (i % kChipsPorProtoboard == 0) {
-      Protoboard& p = NuevaProtoboard(200, 50 + 300 * static_cast<int>(protoboards.size()));
+      Protoboard& p = NuevaProtoboard(mesa, 200, 50 + 300 * static_cast<int>(protoboards.size()));
       if (protoboards.empty())
-        AlimentaDesdeFuente(p);
+        AlimentaDesdeFuente(mesa, p);
       else
         EncadenaRieles(*protoboards.back(), p);
       protoboards.push_back(&p);
     }
-    const int k = Enchufa(7004, *protoboards.back(), 7 * (i % kChipsPorProtoboard));
+    const int k = Enchufa(mesa, 7004, *protoboards.back(), 7 * (i % kChipsPorProtoboard));
     if (k < 0) throw std::runtime_error("chip refused");
     m.chips.push_back(k);
   }
   for (size_t i = 0; i < m.chips.size(); ++i)
     AlimentaChip(*protoboards[i / kChipsPorProtoboard], mesa.componentes[m.chips[i]]);
-  m.interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+  m.interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
   m.interruptores->UbicaEn(1500, 50);
   AlimentaTablero(*m.interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd,
                   *protoboards.front());
@@ -68,8 +66,8 @@ void Cablea(const Componente& a, int pinA, const Componente& b, int pinB) {
 }
 
 // A chain (or ring) of `total` inverters, `porChip` of them in each chip.
-Montaje MontaCircuito(int total, int porChip, bool anillo) {
-  Montaje m = ColocaChips((total + porChip - 1) / porChip);
+Montaje MontaCircuito(Mesa& mesa, int total, int porChip, bool anillo) {
+  Montaje m = ColocaChips(mesa, (total + porChip - 1) / porChip);
   const Componente* anterior = nullptr;
   int salidaAnterior = 0;
   for (int n = 0; n < total; ++n) {
@@ -84,14 +82,14 @@ Montaje MontaCircuito(int total, int porChip, bool anillo) {
     Cablea(*anterior, salidaAnterior, primero, 1);
   else if (!montaje::Cablea(m.interruptores->DireccionDePuerto(0), JuntoAPin(primero, 1)))
     throw std::runtime_error("switch refused");
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   return m;
 }
 
 void Cadena(benchmark::State& estado, int porChip, Pasadas modo) {
-  DialogosDePrueba dialogos;
-  InstaladorDeDialogos instalado(dialogos);
-  Montaje m = MontaCircuito(100 * porChip, porChip, false);
+  Mesa mesa;
+  bool aviso = false;
+  Montaje m = MontaCircuito(mesa, 100 * porChip, porChip, false);
   const Componente& ultimo = mesa.componentes[m.chips.back()];
   const int salida = kInversores[porChip - 1][1];
   char anterior = ultimo.DireccionDeCasilla(salida)->Estado();
@@ -100,14 +98,15 @@ void Cadena(benchmark::State& estado, int porChip, Pasadas modo) {
     // What the window does on a click while the module is on: toggle, settle.
     m.interruptores->EntradaEn(m.interruptores->EsquinaX() + 50, m.interruptores->EsquinaY() + 60);
     m.interruptores->Conmuta();
-    pasadas = EjecutaFunciones(modo);
+    const Asentamiento a = EjecutaFunciones(mesa, modo);
+    pasadas = a.pasadas;
+    aviso = aviso || a.aviso;
     const char ahora = ultimo.DireccionDeCasilla(salida)->Estado();
     if (ahora == anterior) estado.SkipWithError("the change did not reach the end of the chain");
     anterior = ahora;
   }
-  if (!dialogos.llamadas.empty()) estado.SkipWithError("unexpected message");
+  if (aviso) estado.SkipWithError("unexpected message");
   estado.counters["pasadas"] = pasadas;
-  ReiniciaMesa();
 }
 
 void BM_Cadena(benchmark::State& estado) { Cadena(estado, 1, Pasadas::Incrementales); }
@@ -116,17 +115,14 @@ void BM_CadenaDeSeis(benchmark::State& estado) { Cadena(estado, 6, Pasadas::Incr
 void BM_CadenaDeSeisConPasadasCompletas(benchmark::State& estado) { Cadena(estado, 6, Pasadas::Completas); }
 
 void Anillo(benchmark::State& estado, int porChip, Pasadas modo) {
-  DialogosDePrueba dialogos;
-  InstaladorDeDialogos instalado(dialogos);
-  MontaCircuito(100, porChip, true);
+  Mesa mesa;
+  MontaCircuito(mesa, 100, porChip, true);
   int pasadas = 0;
   for (auto _ : estado) {
-    pasadas = EjecutaFunciones(modo);
-    dialogos.llamadas.clear();
+    pasadas = EjecutaFunciones(mesa, modo).pasadas;
   }
   if (pasadas != 1000) estado.SkipWithError("the ring settled");
   estado.counters["pasadas"] = pasadas;
-  ReiniciaMesa();
 }
 
 void BM_Anillo(benchmark::State& estado) { Anillo(estado, 1, Pasadas::Incrementales); }

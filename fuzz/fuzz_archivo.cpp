@@ -9,35 +9,27 @@
 
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
-#include "plataforma/dialogos_prueba.h"
 
 namespace {
-std::string Escribe() {
+std::string Escribe(const Mesa& mesa) {
   std::ostringstream os;
-  EscribeCircuito(os);
+  EscribeCircuito(mesa, os);
   return os.str();
 }
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  static DialogosDePrueba dialogos;  // the settle's limit message must not block
-  InstalaDialogos(&dialogos);
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* datos, std::size_t tamano) {
   const std::string texto(reinterpret_cast<const char*>(datos), tamano);
   CircuitoLeido circuito;
   if (LeeCircuito(texto, circuito) != ResultadoDeLectura::Correcto) return 0;
-  ReiniciaMesa();
-  ConstruyeCircuito(circuito);
-  const std::string escrito = Escribe();
+  Mesa mesa;
+  ConstruyeCircuito(mesa, circuito);
+  const std::string escrito = Escribe(mesa);
   CircuitoLeido otra;
   if (LeeCircuito(escrito, otra) != ResultadoDeLectura::Correcto) std::abort();
-  ConstruyeCircuito(otra);
-  if (Escribe() != escrito) std::abort();
+  ConstruyeCircuito(mesa, otra);
+  if (Escribe(mesa) != escrito) std::abort();
   // Power on and settle whatever was built.
-  ConmutaEncendido();
-  ReiniciaMesa();
+  ConmutaEncendido(mesa);
   return 0;
 }

@@ -28,6 +28,7 @@ class DialogosDePrueba : public Dialogos {
     Botones botones = Botones::Aceptar;
     PeticionDeArchivo peticion;  // file dialogs
     ::Color colorInicial = 0;    // colour chooser
+    std::array<::Color, 16> personalizados{};  // the custom colours it was given
   };
 
   std::vector<Llamada> llamadas;
@@ -67,6 +68,7 @@ class DialogosDePrueba : public Dialogos {
     Llamada l;
     l.tipo = Tipo::Color;
     l.colorInicial = inicial;
+    l.personalizados = personalizados;
     llamadas.push_back(std::move(l));
     if (personalizadosNuevos) personalizados = *personalizadosNuevos;
     if (colores.empty()) return std::nullopt;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "brenvola/app/documento.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "plataforma/archivos.h"
 #include "plataforma/dialogos.h"
@@ -30,16 +31,16 @@ void Aviso(const char* titulo, const char* texto) { MuestraMensaje(titulo, texto
 
 }  // namespace
 
-bool RecuperaCircuito(Ventana* ventana) {
+bool RecuperaCircuito(Documento& documento, Ventana* ventana) {
   PeticionDeArchivo peticion;
   peticion.filtros = {{"Archivos de circuitos (*.txt)", "*.txt"}, {"Todos los archivos (*.*)", "*.*"}};
   peticion.extensionPorDefecto = "txt";
   const std::optional<std::string> ruta = DialogoAbrir(peticion);
   if (!ruta) return false;
-  return AbreCircuito(*ruta, ventana);
+  return AbreCircuito(documento, *ruta, ventana);
 }
 
-bool AbreCircuito(const std::string& ruta, Ventana* ventana) {
+bool AbreCircuito(Documento& documento, const std::string& ruta, Ventana* ventana) {
   const ArchivoLeido archivo = LeeArchivo(ruta, kTamanoMaximo);
   if (archivo.resultado == Lectura::NoLegible) {
     Aviso(kTituloError, kErrorLectura);
@@ -56,24 +57,24 @@ bool AbreCircuito(const std::string& ruta, Ventana* ventana) {
     Aviso(kTituloError, kArchivoDanado);
     return false;
   }
-  szFile = ruta;
-  if (ventana != nullptr) ventana->Titulo(szFile);
-  ConstruyeCircuito(circuito);
+  documento.szFile = ruta;
+  if (ventana != nullptr) ventana->Titulo(documento.szFile);
+  ConstruyeCircuito(documento.mesa, circuito);
   return true;
 }
 
-bool GuardaCircuito(Ventana* ventana) {
+bool GuardaCircuito(Documento& documento, Ventana* ventana) {
   std::ostringstream texto;
-  EscribeCircuito(texto);
-  if (szFile.empty() || !EscribeArchivo(szFile, texto.str())) {
+  EscribeCircuito(documento.mesa, texto);
+  if (documento.szFile.empty() || !EscribeArchivo(documento.szFile, texto.str())) {
     Aviso(kTituloError, kErrorEscritura);
     return false;
   }
-  if (ventana != nullptr) ventana->Titulo(szFile);
+  if (ventana != nullptr) ventana->Titulo(documento.szFile);
   return true;
 }
 
-bool GuardaCircuitoComo(Ventana* ventana) {
+bool GuardaCircuitoComo(Documento& documento, Ventana* ventana) {
   PeticionDeArchivo peticion;
   peticion.filtros = {{"Archivos conocidos (*.txt)", "*.txt"}, {"Todos los archivos (*.*)", "*.*"}};
   peticion.extensionPorDefecto = "txt";
@@ -85,8 +86,8 @@ bool GuardaCircuitoComo(Ventana* ventana) {
   }
   // The circuit keeps the name it had, and that "Almacenar" uses, until a
   // save under the new name succeeds.
-  const std::string anterior = std::exchange(szFile, *ruta);
-  if (GuardaCircuito(ventana)) return true;
-  szFile = anterior;
+  const std::string anterior = std::exchange(documento.szFile, *ruta);
+  if (GuardaCircuito(documento, ventana)) return true;
+  documento.szFile = anterior;
   return false;
 }

@@ -1,11 +1,5 @@
 #pragma once
-// State of the bench program shared by its windows: whether the circuit was
-// ever saved or loaded and whether it changed since.
-
-// The circuit has never been saved or loaded, so Save must ask for a name.
-extern bool bEsNuevo;
-// The circuit changed since it was last saved, loaded or created.
-extern bool bModificado;
+// Numbers the bench program's windows share: the tick and the commands.
 
 // Identifier of the tick timer and its period.
 constexpr int TEMPORIZADOR_10HZ = 1;

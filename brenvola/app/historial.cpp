@@ -6,9 +6,9 @@
 
 #include "brenvola/circuit/archivo_circuito.h"
 
-std::string TextoDeMesa() {
+std::string TextoDeMesa(const Mesa& mesa) {
   std::ostringstream texto;
-  EscribeCircuito(texto);
+  EscribeCircuito(mesa, texto);
   return texto.str();
 }
 
@@ -34,11 +34,11 @@ class PasoDeMesa : public QUndoCommand {
   bool primero_ = true;
 };
 
-Historial::Historial(QObject* padre) : QObject(padre) { pila_.setUndoLimit(kPasosMaximos); }
+Historial::Historial(Mesa& mesa, QObject* padre) : QObject(padre), mesa_(mesa) { pila_.setUndoLimit(kPasosMaximos); }
 
 void Historial::Reinicia(bool guardado) {
   pila_.clear();
-  actual_ = TextoDeMesa();
+  actual_ = TextoDeMesa(mesa_);
   if (!guardado) {
     // A state before any step that no undo reaches: nothing is ever clean
     // until the circuit is saved.
@@ -47,7 +47,7 @@ void Historial::Reinicia(bool guardado) {
 }
 
 bool Historial::Registra() {
-  std::string ahora = TextoDeMesa();
+  std::string ahora = TextoDeMesa(mesa_);
   if (ahora == actual_) return false;
   std::string antes = std::exchange(actual_, ahora);
   pila_.push(new PasoDeMesa(*this, std::move(antes), std::move(ahora)));
@@ -62,6 +62,6 @@ void Historial::Guardado() {
 void Historial::Restaura(const std::string& texto) {
   CircuitoLeido circuito;
   if (LeeCircuito(texto, circuito) != ResultadoDeLectura::Correcto) return;
-  ConstruyeCircuito(circuito);
+  ConstruyeCircuito(mesa_, circuito);
   actual_ = texto;
 }

@@ -3,6 +3,8 @@
 #include <QUndoStack>
 #include <string>
 
+struct Mesa;
+
 // The undo history of the bench. Each step holds the circuit text before and
 // after one completed edit (the circuit writer and reader are exact round
 // trips), so undoing or redoing a step rebuilds the table from its text.
@@ -13,7 +15,8 @@ class Historial : public QObject {
   // Steps kept; older ones are dropped.
   static constexpr int kPasosMaximos = 200;
 
-  explicit Historial(QObject* padre = nullptr);
+  // The history of the circuit on `mesa`, which outlives it.
+  explicit Historial(Mesa& mesa, QObject* padre = nullptr);
 
   // Starts a fresh history from the circuit on the table (new, opened or
   // example circuit); the table as it is counts as saved when `guardado`.
@@ -34,9 +37,10 @@ class Historial : public QObject {
   friend class PasoDeMesa;
   void Restaura(const std::string& texto);
 
+  Mesa& mesa_;
   QUndoStack pila_;
   std::string actual_;
 };
 
 // Writes the table as circuit text.
-std::string TextoDeMesa();
+std::string TextoDeMesa(const Mesa& mesa);

@@ -20,7 +20,7 @@ constexpr int kMargen = 10;
 
 }  // namespace
 
-QRect AreaUsada() {
+QRect AreaUsada(const Mesa& mesa) {
   const Imagen& fondo = CargaImagen(1000);
   const QRect mesaEntera(0, 0, fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto());
   QRect area;
@@ -36,25 +36,25 @@ QRect AreaUsada() {
   return area.adjusted(-kMargen, -kMargen, kMargen, kMargen).intersected(mesaEntera);
 }
 
-QImage ImagenDeMesa(bool soloAreaUsada) {
+QImage ImagenDeMesa(Mesa& mesa, bool soloAreaUsada) {
   const Imagen& fondo = CargaImagen(1000);
   Imagen lienzo(fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto(), Rgb(255, 255, 255));
   Imagen auxiliar(1, 1);
-  DibujaMesa(lienzo, auxiliar);
+  DibujaMesa(mesa, lienzo, auxiliar);
   const QImage entera = QImagenDe(lienzo).copy();
-  return soloAreaUsada ? entera.copy(AreaUsada()) : entera;
+  return soloAreaUsada ? entera.copy(AreaUsada(mesa)) : entera;
 }
 
-bool ExportaImagen(const std::string& ruta, bool soloAreaUsada) {
+bool ExportaImagen(Mesa& mesa, const std::string& ruta, bool soloAreaUsada) {
   // Encoded in memory, then written as every other file of the program is.
   QByteArray png;
   QBuffer memoria(&png);
-  if (!memoria.open(QIODevice::WriteOnly) || !ImagenDeMesa(soloAreaUsada).save(&memoria, "PNG")) return false;
+  if (!memoria.open(QIODevice::WriteOnly) || !ImagenDeMesa(mesa, soloAreaUsada).save(&memoria, "PNG")) return false;
   return EscribeArchivo(ruta, std::string_view(png.constData(), static_cast<std::size_t>(png.size())));
 }
 
-void ImprimeMesa(QPrinter& impresora) {
-  const QImage imagen = ImagenDeMesa(true);
+void ImprimeMesa(Mesa& mesa, QPrinter& impresora) {
+  const QImage imagen = ImagenDeMesa(mesa, true);
   QPainter p(&impresora);
   if (!p.isActive()) return;
   const QRect pagina = p.viewport();

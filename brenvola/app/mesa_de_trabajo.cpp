@@ -8,6 +8,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "brenvola/app/documento.h"
 #include "brenvola/app/estado.h"
 #include "brenvola/boards/redes_en_mesa.h"
 #include "brenvola/circuit/mesa.h"
@@ -25,9 +26,15 @@ constexpr int kPasoDePagina = 100;
 constexpr int kMedioContorno = 5;
 constexpr int kRadioDeNivel = 2;
 
+constexpr const char* kTituloRealimentacion = "Información";
+constexpr const char* kTextoRealimentacion =
+    "El circuito posee realimentaciones y el límite de\n"
+    "iteraciones para hallar una solución fue alcanzado.\n"
+    "La simulación continuará con el último estado obtenido.";
+
 }  // namespace
 
-void DibujaMesa(Imagen& lienzo, Imagen& auxiliar) {
+void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar) {
   QImagenDe(lienzo).fill(Qt::white);
   ::Lienzo canvas(lienzo);
   ::Lienzo scratch(auxiliar);
@@ -36,7 +43,8 @@ void DibujaMesa(Imagen& lienzo, Imagen& auxiliar) {
   mesa.cables.Dibuja(canvas);
 }
 
-MesaDeTrabajo::MesaDeTrabajo(QWidget* padre) : QAbstractScrollArea(padre), ventana_(viewport()) {
+MesaDeTrabajo::MesaDeTrabajo(Documento& documento, QWidget* padre)
+    : QAbstractScrollArea(padre), documento_(documento), mesa(documento.mesa), ventana_(viewport()) {
   setObjectName(QStringLiteral("MesaDeTrabajo"));
   const Imagen& fondo = CargaImagen(1000);
   wPantalla = fondo.EsNula() ? 2000 : fondo.Ancho();
@@ -63,8 +71,8 @@ MesaDeTrabajo::~MesaDeTrabajo() = default;
 void MesaDeTrabajo::Repinta() {
   soloAyudas_ = QRect();
   // The table may have changed under the pointer: outline its net afresh.
-  puertoSobrevolado_ = BuscaPuerto(raton).puerto;
-  contornos_ = PuntosDeLaRed(puertoSobrevolado_);
+  puertoSobrevolado_ = BuscaPuerto(mesa, raton).puerto;
+  contornos_ = PuntosDeLaRed(mesa, puertoSobrevolado_);
   ventana_.Repinta();
 }
 
@@ -75,7 +83,7 @@ void MesaDeTrabajo::VerNiveles(bool ver) {
 
 QString MesaDeTrabajo::TextoDeSonda() const {
   if (!mesa.bON) return {};
-  const Puerto* puerto = BuscaPuerto(raton).puerto;
+  const Puerto* puerto = BuscaPuerto(mesa, raton).puerto;
   if (puerto == nullptr) return {};
   switch (NivelDeSonda(puerto)) {
     case '1': return QStringLiteral("Nivel: 1");
@@ -85,11 +93,11 @@ QString MesaDeTrabajo::TextoDeSonda() const {
 }
 
 void MesaDeTrabajo::Sobrevuela() {
-  const Puerto* puerto = BuscaPuerto(raton).puerto;
+  const Puerto* puerto = BuscaPuerto(mesa, raton).puerto;
   if (puerto == puertoSobrevolado_) return;
   puertoSobrevolado_ = puerto;
-  viewport()->setToolTip(QString::fromStdString(TextoDePatilla(puerto)));
-  std::vector<Punto> nuevos = PuntosDeLaRed(puerto);
+  viewport()->setToolTip(QString::fromStdString(TextoDePatilla(mesa, puerto)));
+  std::vector<Punto> nuevos = PuntosDeLaRed(mesa, puerto);
   // Only the squares of the old and the new outlines need painting again.
   QRegion cambio;
   const QTransform t = Transformacion();
@@ -108,7 +116,7 @@ void MesaDeTrabajo::Sobrevuela() {
 
 void MesaDeTrabajo::PintaAyudas(QPainter& p, const QRect& area) const {
   if (verNiveles_ && mesa.bON) {
-    for (const PuntoConNivel& n : NivelesDeLasRedes()) {
+    for (const PuntoConNivel& n : NivelesDeLasRedes(mesa)) {
       const QPoint c(n.centro.x - offset.x, n.centro.y - offset.y);
       if (!area.adjusted(-kRadioDeNivel, -kRadioDeNivel, kRadioDeNivel, kRadioDeNivel).contains(c)) continue;
       // A dark mark gets a light ring so that it shows on a black hole.
@@ -246,7 +254,7 @@ void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
   // was last drawn; any other draws the table again.
   const bool soloAyudas = !soloAyudas_.isEmpty() && soloAyudas_.contains(e->rect());
   soloAyudas_ = QRect();
-  if (!soloAyudas) DibujaMesa(lienzo_, auxiliar_);
+  if (!soloAyudas) DibujaMesa(mesa, lienzo_, auxiliar_);
   QPainter p(viewport());
   p.fillRect(e->rect(), palette().window());
   // Everything below is drawn in window points (table points less the
@@ -293,10 +301,10 @@ void MesaDeTrabajo::mouseMoveEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
   if (alMoverRaton_) alMoverRaton_(QStringLiteral("(%1, %2)").arg(raton.x).arg(raton.y));
   if (tableroEnMovimiento != nullptr) {
-    MueveTablero(*tableroEnMovimiento, {raton.x - delta.x, raton.y - delta.y});
+    MueveTablero(mesa, *tableroEnMovimiento, {raton.x - delta.x, raton.y - delta.y});
     Repinta();
   } else if (mesa.cables.HaCambiado()) {
-    ReformaCable(mesa.cables.Indice(), raton);
+    ReformaCable(mesa, mesa.cables.Indice(), raton);
     Repinta();
   } else if (mesa.cables.EstaCreando()) {
     mesa.cables.EnMovimiento(raton.x, raton.y);
@@ -339,13 +347,13 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
 
   for (size_t i = 0; i < mesa.tablero.size(); ++i) {
     Tablero& t = *mesa.tablero[i];
-    if (PuedeModificarse() == Rechazo::Ninguno && t.MarcadorEn(x, y)) {
+    if (PuedeModificarse(mesa) == Rechazo::Ninguno && t.MarcadorEn(x, y)) {
       tableroEnMovimiento = &t;
       delta = {x - t.EsquinaX(), y - t.EsquinaY()};
       return;
     }
     if ((t.Tipo() == kInterruptores || t.Tipo() == kPulsadores) && t.EntradaEn(x, y)) {
-      ConmutaControl(t);
+      const Efecto e = ConmutaControl(mesa, t);
       if (t.Tipo() == kInterruptores) {
         bConmutado = true;
       } else {
@@ -353,18 +361,30 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
         bPulsado = true;
       }
       Repinta();
+      Avisa(e);
       return;
     }
     if (&t == mesa.fuentedc && t.EntradaEn(x, y)) {
       bConmutado = true;
-      ConmutaEncendido();
+      const Efecto e = ConmutaEncendido(mesa);
       Repinta();
+      Avisa(e);
       return;
     }
   }
 
-  for (auto& t : mesa.tablero)
-    if (t->ClickIzquierdo(&ventana_, x, y, offset.x, offset.y)) return;
+  for (auto& t : mesa.tablero) {
+    const Pulsacion p = t->ClickIzquierdo(x, y);
+    if (!p) continue;
+    // Only what the press changed is painted again: the control, and its
+    // lamps when they changed.
+    auto repinta = [&](const Zona& z) {
+      ventana_.Repinta(z.izquierda - offset.x, z.arriba - offset.y, z.derecha - offset.x, z.abajo - offset.y);
+    };
+    repinta(p.zona);
+    if (p.cambianLamparas) repinta(p.lamparas);
+    return;
+  }
 
   // A press on a free port always starts a wire, even where another wire's
   // band passes over it; a wire is reshaped from its band away from free
@@ -375,13 +395,13 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
     Repinta();
     return;
   }
-  const PuertoEnMesa bajo = BuscaPuerto(raton);
+  const PuertoEnMesa bajo = BuscaPuerto(mesa, raton);
   if (bajo.puerto != nullptr) {
-    Rechazado(PuedeEmpezarCable(bajo.puerto));
+    Rechazado(PuedeEmpezarCable(mesa, bajo.puerto));
     return;
   }
   if (mesa.componentes.Ubicado(x, y)) {
-    const Rechazo r = LevantaComponente(*mesa.componentes.Seleccionado());
+    const Rechazo r = LevantaComponente(mesa, *mesa.componentes.Seleccionado());
     if (r == Rechazo::Ninguno)
       mesa.componentes.Selecciona();
     else
@@ -390,11 +410,11 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
 }
 
 bool MesaDeTrabajo::EmpiezaCable() {
-  const PuertoEnMesa bajo = BuscaPuerto(raton);
-  if (PuedeEmpezarCable(bajo.puerto) != Rechazo::Ninguno) return false;
+  const PuertoEnMesa bajo = BuscaPuerto(mesa, raton);
+  if (PuedeEmpezarCable(mesa, bajo.puerto) != Rechazo::Ninguno) return false;
   inicioDeCable = bajo.puerto;
   PunteroA(bajo.centro);
-  mesa.cables.CreaCable(&ventana_, bajo.tablero->Identificador(), bajo.centro.x, bajo.centro.y);
+  mesa.cables.CreaCable(bajo.tablero->Identificador(), bajo.centro.x, bajo.centro.y);
   Repinta();
   return true;
 }
@@ -406,10 +426,10 @@ void MesaDeTrabajo::Rechazado(Rechazo r) {
 void MesaDeTrabajo::BotonIzquierdoArriba() {
   const int x = raton.x, y = raton.y;
   if (mesa.cables.EstaCreando()) {
-    const PuertoEnMesa fin = BuscaPuerto(raton);
+    const PuertoEnMesa fin = BuscaPuerto(mesa, raton);
     Cable cable = mesa.cables.EnConstruccion();
     if (fin.tablero != nullptr) cable.Concluye(fin.tablero->Identificador(), fin.centro.x, fin.centro.y);
-    const Rechazo r = TiendeCable(inicioDeCable, fin.puerto, cable);
+    const Rechazo r = TiendeCable(mesa, inicioDeCable, fin.puerto, cable);
     if (r == Rechazo::Ninguno) {
       PunteroA(fin.centro);
       Editado();
@@ -423,7 +443,7 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
   } else if (tableroEnMovimiento != nullptr) {
     // Placed like a last move, so the wire ends and chips stay with the board
     // even when the button comes up away from the last move's point.
-    MueveTablero(*tableroEnMovimiento, {x - delta.x, y - delta.y});
+    MueveTablero(mesa, *tableroEnMovimiento, {x - delta.x, y - delta.y});
     tableroEnMovimiento = nullptr;
     Editado();
     Repinta();
@@ -432,30 +452,32 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     Editado();
     Repinta();
   } else if (mesa.componentes.EstaMoviendo()) {
-    if (Componente* chip = mesa.componentes.Seleccionado()) Rechazado(SueltaComponente(*chip));
+    if (Componente* chip = mesa.componentes.Seleccionado()) Rechazado(SueltaComponente(mesa, *chip));
     mesa.componentes.BotonArriba(x, y);
     Editado();
     Repinta();
   } else if (bPulsado) {
+    Efecto e;
     if (iTablero >= 0 && iTablero < static_cast<int>(mesa.tablero.size()))
-      ConmutaControl(*mesa.tablero[static_cast<size_t>(iTablero)]);
+      e = ConmutaControl(mesa, *mesa.tablero[static_cast<size_t>(iTablero)]);
     bPulsado = false;
     Repinta();
+    Avisa(e);
   }
 }
 
 void MesaDeTrabajo::BotonDerechoAbajo() {
-  if (PuedeModificarse() != Rechazo::Ninguno) return;
+  if (PuedeModificarse(mesa) != Rechazo::Ninguno) return;
   const int x = raton.x, y = raton.y;
   if (mesa.cables.ParaModificar(x, y)) {
-    EliminaCable(mesa.cables.Indice());
+    EliminaCable(mesa, mesa.cables.Indice());
     mesa.cables.BotonArriba(x, y);  // the wire under the point is gone, not being reshaped
     Editado();
     Repinta();
     return;
   }
   if (mesa.componentes.ParaEliminar(x, y)) {
-    EliminaComponente(mesa.componentes.Indice());
+    EliminaComponente(mesa, mesa.componentes.Indice());
     Editado();
     Repinta();
     return;
@@ -463,7 +485,7 @@ void MesaDeTrabajo::BotonDerechoAbajo() {
   // The first removable board whose handle is under the point.
   for (auto& t : mesa.tablero) {
     if (!t->MarcadorEn(x, y)) continue;
-    const Rechazo r = RetiraTablero(*t);
+    const Rechazo r = RetiraTablero(mesa, *t);
     if (r == Rechazo::TableroFijo) continue;
     if (r == Rechazo::Ninguno) {
       Editado();
@@ -475,8 +497,15 @@ void MesaDeTrabajo::BotonDerechoAbajo() {
   }
 }
 
+void MesaDeTrabajo::Avisa(const Efecto& efecto) {
+  if (avisando_) return;
+  avisando_ = true;
+  for (int i = 0; i < efecto.avisos; ++i) MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
+  avisando_ = false;
+}
+
 void MesaDeTrabajo::Editado() {
-  bModificado = true;
+  documento_.bModificado = true;
   editado_ = true;
 }
 

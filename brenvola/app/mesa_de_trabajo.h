@@ -10,13 +10,16 @@
 #include "plataforma/punto.h"
 #include "plataforma/qt_puente.h"
 
+struct Documento;
+struct Efecto;
+struct Mesa;
 class Puerto;
 class Tablero;
 
-// Draws the whole work table onto `lienzo` (the 2000 x 1500 canvas): white,
-// then every board in list order, the chips, and the wires with the one being
-// laid. `auxiliar` is the scratch picture boards may draw through.
-void DibujaMesa(Imagen& lienzo, Imagen& auxiliar);
+// Draws the whole work table `mesa` onto `lienzo` (the 2000 x 1500 canvas):
+// white, then every board in list order, the chips, and the wires with the
+// one being laid. `auxiliar` is the scratch picture boards may draw through.
+void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar);
 
 // The window "MesaDeTrabajo": the 2000 x 1500 work table seen through a
 // scrolling viewport. Every repaint draws the whole table off-screen and
@@ -32,7 +35,8 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // command run from the keyboard during the gesture.
   void OlvidaGestos();
 
-  explicit MesaDeTrabajo(QWidget* padre = nullptr);
+  // Shows and edits the table of `documento`, which outlives the window.
+  explicit MesaDeTrabajo(Documento& documento, QWidget* padre = nullptr);
   ~MesaDeTrabajo() override;
 
   // Called with "(x, y)" whenever the mouse moves over the table.
@@ -77,6 +81,11 @@ class MesaDeTrabajo : public QAbstractScrollArea {
 
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
+  // Shows the feedback message once for each settle of `efecto` that asks
+  // for it. While a message is open, Avisando() is true: the ticks that
+  // arrive then are ignored, so no settle and no message stacks up.
+  void Avisa(const Efecto& efecto);
+  bool Avisando() const { return avisando_; }
   // The window as the bench's code sees it (direct drawing, pointer moves).
   VentanaQt& Ventana() { return ventana_; }
   Punto Desplazamiento() const { return offset; }
@@ -123,7 +132,10 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // Draws the net outlines and the level marks over the copied canvas.
   void PintaAyudas(QPainter& p, const QRect& area) const;
 
+  Documento& documento_;
+  Mesa& mesa;  // the document's table
   VentanaQt ventana_;
+  bool avisando_ = false;
   Imagen lienzo_;
   Imagen auxiliar_;
   std::function<void(const QString&)> alMoverRaton_;

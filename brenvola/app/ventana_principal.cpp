@@ -31,9 +31,6 @@
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos.h"
 
-bool bEsNuevo = true;
-bool bModificado = false;
-
 namespace {
 
 constexpr const char* kInformacion = "Información";
@@ -64,23 +61,22 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   setObjectName(QStringLiteral("Brenvola"));
   setWindowTitle(QStringLiteral("Brenvola 0.9.7"));
   setWindowIcon(IconoDelPrograma());
-  bEsNuevo = true;
-  bModificado = false;
-  szFile.clear();
-  historial_ = new Historial(this);
+  coloresPersonalizados_[0] = Rgb(1, 1, 1);
+  for (int k = 1; k < 16; ++k) coloresPersonalizados_[k] = Rgb(16 * k, 16 * k, 16 * k);
+  historial_ = new Historial(documento_.mesa, this);
 
   CreaBarraDeEstado();
   CreaBarraDeHerramientas();
   for (int numero : kImagenesCompartidas) CargaImagen(numero);
   // A fresh table with its own chip-pin port, then the supply and the clock.
-  ReiniciaMesa();
-  InicializaMesa();
+  ReiniciaMesa(documento_.mesa);
+  InicializaMesa(documento_.mesa);
   historial_->Reinicia();
   reloj_.Inicia();
 
   CreaMenu();
   AgregaDeshacerALaBarra();
-  mesa_ = new MesaDeTrabajo(this);
+  mesa_ = new MesaDeTrabajo(documento_, this);
   mesa_->AlMoverRaton([this](const QString& texto) { estado_[3]->setText(texto); });
   mesa_->AlEditar([this] { Editado(); });
   mesa_->AlRechazar([this](const QString& texto) { MuestraRechazo(texto); });
@@ -283,7 +279,7 @@ void VentanaPrincipal::MuestraRechazo(const QString& texto) {
 }
 
 void VentanaPrincipal::ActualizaOscilacion() {
-  const QString texto = Oscila() ? TextoDeOscilacion() : QString();
+  const QString texto = Oscila(documento_.mesa) ? TextoDeOscilacion() : QString();
   if (estado_[1]->text() != texto) estado_[1]->setText(texto);
   const QString sonda = mesa_->TextoDeSonda();
   if (estado_[2]->text() != sonda) estado_[2]->setText(sonda);
@@ -337,14 +333,14 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenLeds: ColocaTablero(TipoDeTablero::kLeds); return;
     case kOrdenSieteSegmentos: ColocaTablero(TipoDeTablero::kSieteSegmentos); return;
     case kOrdenTemporizador:
-      if (MuestraReloj() == Rechazo::Ninguno) {
-        bModificado = true;
+      if (MuestraReloj(documento_.mesa) == Rechazo::Ninguno) {
+        documento_.bModificado = true;
         Editado();
         mesa_->Repinta();
       }
       return;
     case kOrdenPLA:
-      ::ColocaTablero(TipoDeTablero::kPLA);
+      ::ColocaTablero(documento_.mesa, TipoDeTablero::kPLA);
       Editado();
       mesa_->Repinta();
       return;
@@ -352,11 +348,10 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenVerNiveles: mesa_->VerNiveles(Accion(kOrdenVerNiveles)->isChecked()); return;
     case kOrdenGuia: MuestraGuia(this); return;
     case kOrdenColorDeCable:
-      mesa.cables.Color(&mesa_->Ventana());
-      mesa_->Repinta();
+      ColorDeCable();
       return;
     default:
-      if (CreaComponente(numero) == Rechazo::Ninguno) {
+      if (CreaComponente(documento_.mesa, numero) == Rechazo::Ninguno) {
         Editado();
         mesa_->Repinta();
       }
@@ -364,9 +359,17 @@ void VentanaPrincipal::Comando(int numero) {
   }
 }
 
+void VentanaPrincipal::ColorDeCable() {
+  Cables& cables = documento_.mesa.cables;
+  const std::optional<Color> elegido = DialogoColor(cables.ColorActual(), coloresPersonalizados_);
+  if (!elegido) return;
+  cables.ColorActual(*elegido);
+  mesa_->Repinta();
+}
+
 void VentanaPrincipal::ColocaTablero(int tipo) {
-  ::ColocaTablero(tipo);
-  bModificado = true;
+  ::ColocaTablero(documento_.mesa, tipo);
+  documento_.bModificado = true;
   Editado();
   mesa_->Repinta();
 }
@@ -378,7 +381,7 @@ void VentanaPrincipal::ColocaTablero(int tipo) {
 void VentanaPrincipal::Editado() { historial_->Registra(); }
 
 void VentanaPrincipal::Deshacer() {
-  if (mesa.bON) {
+  if (documento_.mesa.bON) {
     Error(kApagueParaDeshacer);
     return;
   }
@@ -389,7 +392,7 @@ void VentanaPrincipal::Deshacer() {
 }
 
 void VentanaPrincipal::Rehacer() {
-  if (mesa.bON) {
+  if (documento_.mesa.bON) {
     Error(kApagueParaDeshacer);
     return;
   }
@@ -400,7 +403,7 @@ void VentanaPrincipal::Rehacer() {
 }
 
 void VentanaPrincipal::Restaurado() {
-  bModificado = !historial_->Limpio();
+  documento_.bModificado = !historial_->Limpio();
   mesa_->Repinta();
 }
 
@@ -414,12 +417,12 @@ bool VentanaPrincipal::ConfirmaGuardar() {
                                      Botones::SiNoCancelar);
   if (r == Respuesta::Cancelar) return false;
   if (r != Respuesta::Si) return true;
-  if (bEsNuevo) {
-    if (!GuardaCircuitoComo(&ventana_)) {
+  if (documento_.bEsNuevo) {
+    if (!GuardaCircuitoComo(documento_, &ventana_)) {
       Error(kErrorGrabacion);
       return false;
     }
-  } else if (!GuardaCircuito(&ventana_)) {
+  } else if (!GuardaCircuito(documento_, &ventana_)) {
     Error(kErrorAlmacenamiento);
     return false;
   }
@@ -428,53 +431,53 @@ bool VentanaPrincipal::ConfirmaGuardar() {
 }
 
 void VentanaPrincipal::Nuevo() {
-  if (PuedeModificarse() != Rechazo::Ninguno) {
+  if (PuedeModificarse(documento_.mesa) != Rechazo::Ninguno) {
     Error(kApagueParaNuevo);
     return;
   }
-  if (bEsNuevo && !bModificado) return;
-  if (bModificado && !ConfirmaGuardar()) return;
+  if (documento_.bEsNuevo && !documento_.bModificado) return;
+  if (documento_.bModificado && !ConfirmaGuardar()) return;
   mesa_->OlvidaGestos();
-  LimpiaMesa();
-  InicializaMesa();
+  LimpiaMesa(documento_.mesa);
+  InicializaMesa(documento_.mesa);
   historial_->Reinicia();
-  bEsNuevo = true;
-  bModificado = false;
+  documento_.bEsNuevo = true;
+  documento_.bModificado = false;
   setWindowTitle(QStringLiteral("Nuevo circuito"));
   mesa_->Repinta();
 }
 
 void VentanaPrincipal::Recuperar() {
-  if (PuedeModificarse() != Rechazo::Ninguno) {
+  if (PuedeModificarse(documento_.mesa) != Rechazo::Ninguno) {
     Error(kApagueParaRecuperar);
     return;
   }
-  if (bModificado && !ConfirmaGuardar()) return;
-  if (RecuperaCircuito(&ventana_)) Recuperado();
+  if (documento_.bModificado && !ConfirmaGuardar()) return;
+  if (RecuperaCircuito(documento_, &ventana_)) Recuperado();
 }
 
 bool VentanaPrincipal::Abre(const std::string& ruta) {
-  if (!AbreCircuito(ruta, &ventana_)) return false;
+  if (!AbreCircuito(documento_, ruta, &ventana_)) return false;
   Recuperado();
   return true;
 }
 
 bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
-  if (mesa.bON) {
+  if (documento_.mesa.bON) {
     Error(kApagueParaEjemplo);
     return false;
   }
-  if (bModificado && !ConfirmaGuardar()) return false;
-  const std::string anterior = szFile;
-  if (!AbreCircuito(ejemplo.ruta, nullptr)) {
-    szFile = anterior;
+  if (documento_.bModificado && !ConfirmaGuardar()) return false;
+  const std::string anterior = documento_.szFile;
+  if (!AbreCircuito(documento_, ejemplo.ruta, nullptr)) {
+    documento_.szFile = anterior;
     return false;
   }
   // A new circuit built from the example: saving asks for a name, so the
   // shipped file is never overwritten.
   Recuperado();
-  szFile.clear();
-  bEsNuevo = true;
+  documento_.szFile.clear();
+  documento_.bEsNuevo = true;
   setWindowTitle(QStringLiteral("Ejemplo: ") + QString::fromStdString(ejemplo.titulo));
   return true;
 }
@@ -482,17 +485,17 @@ bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
 void VentanaPrincipal::Recuperado() {
   mesa_->OlvidaGestos();
   historial_->Reinicia();
-  bModificado = false;
-  bEsNuevo = false;
+  documento_.bModificado = false;
+  documento_.bEsNuevo = false;
   mesa_->Repinta();
 }
 
 void VentanaPrincipal::Almacenar() {
-  if (bEsNuevo) {
+  if (documento_.bEsNuevo) {
     AlmacenarEn();
-  } else if (bModificado) {
-    if (GuardaCircuito(&ventana_)) {
-      bModificado = false;
+  } else if (documento_.bModificado) {
+    if (GuardaCircuito(documento_, &ventana_)) {
+      documento_.bModificado = false;
       historial_->Guardado();
     } else {
       Error(kErrorAlmacenamiento);
@@ -501,9 +504,9 @@ void VentanaPrincipal::Almacenar() {
 }
 
 void VentanaPrincipal::AlmacenarEn() {
-  if (GuardaCircuitoComo(&ventana_)) {
-    bModificado = false;
-    bEsNuevo = false;
+  if (GuardaCircuitoComo(documento_, &ventana_)) {
+    documento_.bModificado = false;
+    documento_.bEsNuevo = false;
     historial_->Guardado();
   } else {
     Error(kErrorGrabacion);
@@ -519,7 +522,7 @@ void VentanaPrincipal::ExportarImagen() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> ruta = DialogoGuardar(peticion);
   if (!ruta) return;
-  if (!ExportaImagen(*ruta))
+  if (!ExportaImagen(documento_.mesa, *ruta))
     MuestraMensaje("Error de archivos", "La imagen no pudo ser almacenada.", Icono::Aviso, Botones::Aceptar);
 }
 
@@ -527,7 +530,7 @@ void VentanaPrincipal::Imprimir() {
   QPrinter impresora(QPrinter::HighResolution);
   QPrintPreviewDialog vista(&impresora, this);
   vista.setWindowTitle(QStringLiteral("Imprimir el circuito"));
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [](QPrinter* p) { ImprimeMesa(*p); });
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { ImprimeMesa(documento_.mesa, *p); });
   vista.exec();
 }
 
@@ -535,8 +538,12 @@ void VentanaPrincipal::Imprimir() {
 
 void VentanaPrincipal::Tic() {
   if (cerrada_) return;
-  const Punto d = mesa_->Desplazamiento();
-  if (::Tic(&mesa_->Ventana(), d.x, d.y)) mesa_->Repinta();
+  // A tick while the feedback message is open would settle again and stack
+  // messages: the bench waits until the student closes it.
+  if (mesa_->Avisando()) return;
+  const Efecto e = ::Tic(documento_.mesa);
+  if (e.repinta) mesa_->Repinta();
+  mesa_->Avisa(e);
   ActualizaOscilacion();
 }
 
@@ -545,19 +552,19 @@ void VentanaPrincipal::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
-  if (PuedeModificarse() != Rechazo::Ninguno) {
+  if (PuedeModificarse(documento_.mesa) != Rechazo::Ninguno) {
     Error(kApagueParaSalir);
     e->ignore();
     return;
   }
-  if (bModificado && !ConfirmaGuardar()) {
+  if (documento_.bModificado && !ConfirmaGuardar()) {
     e->ignore();
     return;
   }
   reloj_.Detiene();
-  LimpiaMesa();
+  LimpiaMesa(documento_.mesa);
   LiberaImagenes();
-  mesa.pin.reset();
+  documento_.mesa.pin.reset();
   cerrada_ = true;
   e->accept();
 }

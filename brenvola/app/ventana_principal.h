@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "brenvola/app/documento.h"
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
 
@@ -42,6 +43,9 @@ class VentanaPrincipal : public QMainWindow {
   QAction* Accion(int numero) const;
   QToolBar* BarraDeHerramientas() const { return barra_; }
   MesaDeTrabajo* Mesa() const { return mesa_; }
+  // The circuit the window works on: its table and its file state.
+  Documento& DocumentoActual() { return documento_; }
+  ::Mesa& MesaActual() { return documento_.mesa; }
   Historial& Pasos() const { return *historial_; }
   // Text of status-bar part i (0..3).
   QString TextoDeEstado(int i) const;
@@ -87,6 +91,8 @@ class VentanaPrincipal : public QMainWindow {
   // Asks whether to save a modified circuit. False abandons the command.
   bool ConfirmaGuardar();
   void ColocaTablero(int tipo);
+  // Lets the user choose the colour of new wires.
+  void ColorDeCable();
   // A command or gesture changed the circuit: record it as one undo step.
   void Editado();
   // Undoes or redoes one step (refused while the module is on).
@@ -95,13 +101,15 @@ class VentanaPrincipal : public QMainWindow {
   // After an undo or redo: the modified mark follows the history.
   void Restaurado();
 
-  VentanaQt ventana_;  // the main window as the file commands see it (its caption)
+  Documento documento_;  // first in, last out: every part of the window works on it
+  VentanaQt ventana_;    // the main window as the file commands see it (its caption)
   MesaDeTrabajo* mesa_ = nullptr;
   Historial* historial_ = nullptr;
   QToolBar* barra_ = nullptr;
   QWidget* partes_ = nullptr;
   std::array<QLabel*, 4> estado_{};
   std::map<int, QAction*> acciones_;
+  std::array<Color, 16> coloresPersonalizados_;  // of the wire colour chooser, kept while the window lives
   QActionGroup* zooms_ = nullptr;  // the exclusive zoom percentages of "Ver"
 
   Temporizador reloj_;

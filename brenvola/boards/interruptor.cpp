@@ -2,7 +2,6 @@
 
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
-#include "plataforma/ventana.h"
 
 void Interruptor::Imagenes(const Imagen* apagado, const Imagen* encendido) {
   imagenApagado = apagado;
@@ -19,8 +18,4 @@ bool Interruptor::ClickEn(int x, int y) {
 
 void Interruptor::Dibuja(Lienzo& lienzo) const {
   if (const Imagen* imagen = Actual()) lienzo.Copia(posicionX, posicionY, *imagen);
-}
-
-void Interruptor::Dibuja(Ventana& ventana, Punto scroll) const {
-  if (const Imagen* imagen = Actual()) ventana.DibujaDirecto(posicionX - scroll.x, posicionY - scroll.y, *imagen);
 }

@@ -3,7 +3,6 @@
 
 class Imagen;
 class Lienzo;
-class Ventana;
 
 // A free-standing switch: an on and an off picture, a place on the table and a
 // state that a click inside the picture toggles. Two links (to a hole and to an
@@ -27,8 +26,6 @@ class Interruptor {
   void Estado(char c) { estado = c != '0'; }
 
   void Dibuja(Lienzo& lienzo) const;
-  // Draws straight onto a window whose table is scrolled by `scroll`.
-  void Dibuja(Ventana& ventana, Punto scroll) const;
 
   struct Rectangulo {
     int izquierda, arriba, derecha, abajo;

@@ -30,7 +30,7 @@ namespace {
 
 // Calls f(centre, port) for every port of every visible board with a centre.
 template <class F>
-void RecorrePuertos(F f) {
+void RecorrePuertos(const Mesa& mesa, F f) {
   for (const auto& t : mesa.tablero) {
     if (t.get() == mesa.reloj) {
       const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
@@ -47,19 +47,19 @@ void RecorrePuertos(F f) {
 
 // Every port of a net carries the net's node number: the strips of a board
 // are numbered apart, and a wire gives both joined nets the smaller number.
-std::vector<Punto> PuntosDeLaRed(const Puerto* puerto) {
+std::vector<Punto> PuntosDeLaRed(const Mesa& mesa, const Puerto* puerto) {
   std::vector<Punto> puntos;
   if (puerto == nullptr) return puntos;
   const int nodo = puerto->Nodo();
-  RecorrePuertos([&](Punto c, const Puerto& p) {
+  RecorrePuertos(mesa, [&](Punto c, const Puerto& p) {
     if (p.Nodo() == nodo) puntos.push_back(c);
   });
   return puntos;
 }
 
-std::vector<PuntoConNivel> NivelesDeLasRedes() {
+std::vector<PuntoConNivel> NivelesDeLasRedes(const Mesa& mesa) {
   std::vector<PuntoConNivel> puntos;
-  RecorrePuertos([&](Punto c, const Puerto& p) {
+  RecorrePuertos(mesa, [&](Punto c, const Puerto& p) {
     if (EsTipoQueExcita(p.Tipo())) puntos.push_back({c, p.Estado() == '1'});
   });
   return puntos;
@@ -84,7 +84,7 @@ const char* PapelDePatilla(char tipo) {
 
 }  // namespace
 
-std::string TextoDePatilla(const Puerto* puerto) {
+std::string TextoDePatilla(const Mesa& mesa, const Puerto* puerto) {
   if (puerto == nullptr) return {};
   for (int k = 0; k < mesa.componentes.Cuantos(); ++k) {
     const Componente& chip = mesa.componentes[k];

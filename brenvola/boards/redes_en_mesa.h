@@ -7,6 +7,7 @@
 
 class Puerto;
 class Tablero;
+struct Mesa;
 
 // Where the holes and terminals of the table's nets are, for showing a
 // student which points are joined and at which level.
@@ -18,7 +19,7 @@ std::optional<Punto> CentroEnMesa(const Tablero& t, int i);
 // The centres of every hole and terminal on the table that lies on the net of
 // `puerto` (its strip and everything joined to it by wires), `puerto`'s own
 // included; empty for null.
-std::vector<Punto> PuntosDeLaRed(const Puerto* puerto);
+std::vector<Punto> PuntosDeLaRed(const Mesa& mesa, const Puerto* puerto);
 
 // A point of a driven net and the level the last settle left on it.
 struct PuntoConNivel {
@@ -27,7 +28,7 @@ struct PuntoConNivel {
 };
 // Every hole and terminal of a net that an output, the supply or a ground
 // drives, with its level.
-std::vector<PuntoConNivel> NivelesDeLasRedes();
+std::vector<PuntoConNivel> NivelesDeLasRedes(const Mesa& mesa);
 
 // The level of the net of `puerto` as a logic probe reads it: '1' or '0' on a
 // driven net, and 0 on a net nothing drives (or for null).
@@ -36,4 +37,4 @@ char NivelDeSonda(const Puerto* puerto);
 // What a plugged chip's pin over the hole `puerto` is, for a tooltip: the
 // part, the pin number, its datasheet name and its role, e.g.
 // "7408 · patilla 3 · 1Y · salida"; empty when no chip pin is plugged there.
-std::string TextoDePatilla(const Puerto* puerto);
+std::string TextoDePatilla(const Mesa& mesa, const Puerto* puerto);

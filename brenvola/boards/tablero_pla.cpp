@@ -2,7 +2,6 @@
 
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/lienzo.h"
-#include "plataforma/ventana.h"
 
 namespace {
 constexpr Color kNegro = Rgb(0, 0, 0);
@@ -44,27 +43,36 @@ TableroPLA::~TableroPLA() = default;
 
 bool TableroPLA::MarcadorEn(int x, int y) { return Geometria::kAsa.Contiene(x - esquinaX, y - esquinaY); }
 
-bool TableroPLA::ClickIzquierdo(Ventana* ventana, int x, int y, int sx, int sy) {
+Pulsacion TableroPLA::ClickIzquierdo(int x, int y) {
+  Pulsacion p;
   for (int k = 0; k < kCruces; ++k) {
     const int px = esquinaX + puntos[k].x, py = esquinaY + puntos[k].y;
     if ((px - x) * (px - x) + (py - y) * (py - y) > 24) continue;
     fusibles[k] = fusibles[k] ? 0 : 1;
     // The dot appears or disappears at once: the window repaints its square
     // from the table, which draws the dots that are set.
-    if (ventana != nullptr) ventana->Repinta(px - sx - 4, py - sy - 4, px - sx + 5, py - sy + 5);
-    CalculaSalida(ventana, sx, sy);
-    return true;
+    p.que = Pulsacion::Que::Cruce;
+    p.indice = k;
+    p.zona = {px - 4, py - 4, px + 5, py + 5};
+    break;
   }
-  for (int k = 0; k < numeroDeEntradas; ++k) {
+  for (int k = 0; p.que == Pulsacion::Que::Nada && k < numeroDeEntradas; ++k) {
     if (!interruptores[k].ClickEn(x, y)) continue;
-    if (ventana != nullptr) interruptores[k].Dibuja(*ventana, {sx, sy});
-    CalculaSalida(ventana, sx, sy);
-    return true;
+    const Interruptor::Rectangulo r = interruptores[k].Region();
+    p.que = Pulsacion::Que::Control;
+    p.indice = k;
+    p.zona = {r.izquierda, r.arriba, r.derecha, r.abajo};
   }
-  return false;
+  if (!p) return p;
+  if (CalculaSalida()) {
+    const VisualizadorLed::Rectangulo a = leds[0].Region(), b = leds[3].Region();
+    p.cambianLamparas = true;
+    p.lamparas = {a.izquierda, a.arriba, b.derecha, b.abajo};
+  }
+  return p;
 }
 
-void TableroPLA::CalculaSalida(Ventana* ventana, int sx, int sy) {
+bool TableroPLA::CalculaSalida() {
   bool literal[kLineas];
   for (int k = 0; k < 4; ++k) {
     literal[2 * k] = interruptores[k].Estado() != '0';
@@ -76,15 +84,16 @@ void TableroPLA::CalculaSalida(Ventana* ventana, int sx, int sy) {
     for (int l = 0; l < kLineas; ++l)
       if (fusibles[8 * l + t] && !literal[l]) termino[t] = false;
   }
+  bool cambio = false;
   for (int o = 0; o < 4; ++o) {
-    salidas[o] = 0;
+    unsigned char s = 0;
     for (int t = 0; t < kFilas; ++t)
-      if (fusibles[64 + 8 * o + t] && termino[t]) salidas[o] = 1;
+      if (fusibles[64 + 8 * o + t] && termino[t]) s = 1;
+    cambio = cambio || s != salidas[o];
+    salidas[o] = s;
   }
-  for (int o = 0; o < numeroDeSalidas; ++o) {
-    leds[o].Estado(salidas[o] != 0);
-    if (ventana != nullptr) leds[o].Dibuja(*ventana, {sx, sy});
-  }
+  for (int o = 0; o < numeroDeSalidas; ++o) leds[o].Estado(salidas[o] != 0);
+  return cambio;
 }
 
 void TableroPLA::Dibuja(Lienzo& canvas, Lienzo& auxiliar) {

@@ -22,13 +22,13 @@ class TableroPLA : public Tablero {
   TableroPLA();
   ~TableroPLA() override;
 
-  bool ClickIzquierdo(Ventana* ventana, int x, int y, int scrollX, int scrollY) override;
+  Pulsacion ClickIzquierdo(int x, int y) override;
   void Dibuja(Lienzo& lienzo, Lienzo& auxiliar) override;
   bool MarcadorEn(int x, int y) override;
 
-  // Evaluates the array, stores the outputs and redraws the four LEDs straight
-  // onto the window (when there is one).
-  void CalculaSalida(Ventana* ventana, int scrollX, int scrollY);
+  // Evaluates the array and sets the outputs and their four LEDs; true when
+  // an output changed.
+  bool CalculaSalida();
   void DibujaEx(Lienzo& lienzo);
 
   // Crosspoint k = 8 i + j: column i (0..7 literal lines, 8..11 outputs W..Z), row j.

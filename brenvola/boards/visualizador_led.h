@@ -3,7 +3,6 @@
 
 class Imagen;
 class Lienzo;
-class Ventana;
 
 // A free-standing LED: an off and an on picture, a place on the table and a
 // state. It refers to its pictures; their owner keeps them alive.
@@ -22,11 +21,6 @@ class VisualizadorLed {
 
   // Copies the picture of the current state at (posicionX, posicionY).
   void Dibuja(Lienzo& lienzo) const;
-  // Draws straight onto a window whose table is scrolled by `scroll`.
-  void Dibuja(Ventana& ventana, Punto scroll) const;
-  // Set the state and draw at once onto the window, with no scroll offset.
-  void Enciende(Ventana& ventana);
-  void Apaga(Ventana& ventana);
 
   struct Rectangulo {
     int izquierda, arriba, derecha, abajo;

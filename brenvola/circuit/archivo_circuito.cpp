@@ -11,7 +11,6 @@
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
 
-std::string szFile;
 
 namespace {
 
@@ -178,7 +177,7 @@ ResultadoDeLectura LeeCircuito(const std::string& texto, CircuitoLeido& circuito
   return ResultadoDeLectura::Correcto;
 }
 
-void EscribeCircuito(std::ostream& os) {
+void EscribeCircuito(const Mesa& mesa, std::ostream& os) {
   os << "Version " << kVersion << std::endl;
   os << mesa.tablero.size() << std::endl;
   for (const auto& t : mesa.tablero) os << *t << '\n';
@@ -190,8 +189,8 @@ void EscribeCircuito(std::ostream& os) {
   for (const Componente& c : mesa.componentes) os << c << '\n';
 }
 
-void ConstruyeCircuito(const CircuitoLeido& circuito) {
-  LimpiaMesa();
+void ConstruyeCircuito(Mesa& mesa, const CircuitoLeido& circuito) {
+  LimpiaMesa(mesa);
   mesa.nodoBase = 0;
   mesa.nIdentificador = 0;
   mesa.fuentedc = nullptr;
@@ -220,7 +219,7 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
   // must not close a loop or leave a one-sided connection. A wire refused so
   // is kept as drawn, joining nothing.
   for (const Cable& c : circuito.cables)
-    if (TiendeCable(BuscaPuerto(c.P(0)).puerto, BuscaPuerto(c.P(5)).puerto, c) != Rechazo::Ninguno)
+    if (TiendeCable(mesa, BuscaPuerto(mesa, c.P(0)).puerto, BuscaPuerto(mesa, c.P(5)).puerto, c) != Rechazo::Ninguno)
       mesa.cables.lista.push_back(c);
 
   for (const Componente& c : circuito.componentes) mesa.componentes.Agrega(c);
@@ -228,8 +227,8 @@ void ConstruyeCircuito(const CircuitoLeido& circuito) {
   // A chip that does not fit stays loose where the file put it; its board
   // number stays as read.
   for (Componente& chip : mesa.componentes) {
-    if (const Encaje e = PuedeInsertarComponente(chip)) {
-      OcupaComponente(chip, e);
+    if (const Encaje e = PuedeInsertarComponente(mesa, chip)) {
+      OcupaComponente(mesa, chip, e);
       chip.Inserta();
     }
   }

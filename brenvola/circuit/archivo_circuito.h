@@ -8,13 +8,11 @@
 #include "brenvola/wires/cable.h"
 
 class Tablero;
+struct Mesa;
 
 // The circuit file: a text file whose first line is "Version 0.9.7", then the
 // board count and one record per board, the clock line, the wire count and
 // records, the chip count and records. Tokens are separated by white space.
-
-// The current file name (full path); empty at start-up.
-extern std::string szFile;
 
 // One board record as stored: kind, corner, size, base node (not used when
 // reading) and identifier.
@@ -48,9 +46,9 @@ enum class ResultadoDeLectura { Correcto, VersionIncorrecta, Danado };
 ResultadoDeLectura LeeCircuito(const std::string& texto, CircuitoLeido& circuito);
 
 // Writes the table as a circuit file.
-void EscribeCircuito(std::ostream& os);
+void EscribeCircuito(const Mesa& mesa, std::ostream& os);
 
 // Replaces the table with a circuit read by LeeCircuito: boards numbered
 // afresh in file order, wires replayed (a wire whose ends are not two free
 // ports that may be joined stays unconnected), chips plugged in where they fit.
-void ConstruyeCircuito(const CircuitoLeido& circuito);
+void ConstruyeCircuito(Mesa& mesa, const CircuitoLeido& circuito);

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "brenvola/circuit/mesa.h"
-#include "plataforma/dialogos.h"
 
 // How a settle saves work without changing its outcome.
 //
@@ -32,20 +31,6 @@
 // takes the level the last writer in list order would have left on it.
 
 namespace {
-
-// A settle (or its limit message) is running.
-bool asentando = false;
-// A tick has shown the limit message since the supply was last switched on.
-bool avisoDelReloj = false;
-// The last settle a tick started reached the limit, and none ended below it since.
-bool oscilando = false;
-
-constexpr int kMaximoDePasadas = 1000;
-constexpr const char* kTituloRealimentacion = "Información";
-constexpr const char* kTextoRealimentacion =
-    "El circuito posee realimentaciones y el límite de\n"
-    "iteraciones para hallar una solución fue alcanzado.\n"
-    "La simulación continuará con el último estado obtenido.";
 
 // One chip output pin with a hole, as the incremental passes write it.
 struct Salida {
@@ -74,9 +59,11 @@ struct HuecosDeTablero {
   std::vector<int> primera;
 };
 
+}  // namespace
+
 // The bookkeeping of incremental passes. Kept between settles so that its
 // buffers are allocated once.
-struct Seguimiento {
+struct EstadoDeAsentamiento::Seguimiento {
   std::vector<Salida> salidas;
   std::vector<int> primeraSalida;  // per chip; one more entry closes the last range
   std::vector<int> lectores;
@@ -96,7 +83,9 @@ struct Seguimiento {
   int conCambio = 0;  // chips whose change flag is set
 };
 
-Seguimiento seguimiento;
+namespace {
+
+using Seguimiento = EstadoDeAsentamiento::Seguimiento;
 
 // Ports of one output's net held without asking for more memory.
 constexpr size_t kPuertosPorRed = 256;
@@ -295,8 +284,7 @@ int AsientaConPasadasCompletas(Componentes& chips, int pasadas) {
   return pasadas;
 }
 
-int AsientaIncrementalmente(Componentes& chips, Puerto* pin) {
-  Seguimiento& s = seguimiento;
+int AsientaIncrementalmente(Componentes& chips, Puerto* pin, Seguimiento& s) {
   PrimeraPasada(chips, s);
   int pasadas = 1;
   if (!chips.HayCambio()) return pasadas;
@@ -313,40 +301,48 @@ int AsientaIncrementalmente(Componentes& chips, Puerto* pin) {
 
 }  // namespace
 
-bool EstaAsentando() { return asentando; }
+EstadoDeAsentamiento::EstadoDeAsentamiento() = default;
+EstadoDeAsentamiento::~EstadoDeAsentamiento() = default;
+EstadoDeAsentamiento::EstadoDeAsentamiento(EstadoDeAsentamiento&&) noexcept = default;
+EstadoDeAsentamiento& EstadoDeAsentamiento::operator=(EstadoDeAsentamiento&&) noexcept = default;
 
-bool Oscila() { return oscilando; }
+bool EstaAsentando(const Mesa& mesa) { return mesa.asentamiento.asentando; }
 
-void RearmaAvisoDelReloj() { avisoDelReloj = false; }
+bool Oscila(const Mesa& mesa) { return mesa.asentamiento.oscilando; }
 
-void ReiniciaAsentamiento() {
-  asentando = false;
-  avisoDelReloj = false;
-  oscilando = false;
+void RearmaAvisoDelReloj(Mesa& mesa) { mesa.asentamiento.avisoDelReloj = false; }
+
+void ReiniciaAsentamiento(Mesa& mesa) {
+  EstadoDeAsentamiento& e = mesa.asentamiento;
+  e.asentando = false;
+  e.avisoDelReloj = false;
+  e.oscilando = false;
 }
 
-int EjecutaFunciones(Pasadas modo, Origen origen) {
-  if (asentando) return 0;
-  asentando = true;
-  int pasadas = 0;
+Asentamiento EjecutaFunciones(Mesa& mesa, Pasadas modo, Origen origen) {
+  EstadoDeAsentamiento& e = mesa.asentamiento;
+  Asentamiento r;
+  r.origen = origen;
+  if (e.asentando) return r;
+  e.asentando = true;
   if (modo == Pasadas::Completas) {
     mesa.componentes.CalculaFunciones();
     mesa.componentes.Transmite();
-    pasadas = AsientaConPasadasCompletas(mesa.componentes, 1);
+    r.pasadas = AsientaConPasadasCompletas(mesa.componentes, 1);
   } else {
-    pasadas = AsientaIncrementalmente(mesa.componentes, mesa.pin.get());
+    if (e.seguimiento == nullptr) e.seguimiento = std::make_unique<Seguimiento>();
+    r.pasadas = AsientaIncrementalmente(mesa.componentes, mesa.pin.get(), *e.seguimiento);
   }
-  if (pasadas < kMaximoDePasadas) {
-    oscilando = false;
+  r.limite = r.pasadas >= kMaximoDePasadas;
+  if (!r.limite) {
+    e.oscilando = false;
   } else if (origen == Origen::Usuario) {
-    MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
+    r.aviso = true;
   } else {
-    oscilando = true;
-    if (!avisoDelReloj) {
-      avisoDelReloj = true;
-      MuestraMensaje(kTituloRealimentacion, kTextoRealimentacion);
-    }
+    e.oscilando = true;
+    r.aviso = !e.avisoDelReloj;
+    e.avisoDelReloj = true;
   }
-  asentando = false;
-  return pasadas;
+  e.asentando = false;
+  return r;
 }

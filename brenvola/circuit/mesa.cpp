@@ -11,13 +11,10 @@
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/imagen.h"
 
-Mesa mesa;
-
 namespace {
 
-// The diagonal placement step, kept across circuits for the whole run.
+// The diagonal placement step of a new table.
 constexpr int kPasoInicial = -10;
-int di = kPasoInicial;
 
 // What the table gives each kind when it places it: shared pictures (0 for
 // none) with their sizes, from the kind's geometry, and the node numbers the
@@ -53,9 +50,12 @@ const Colocacion* ColocacionDe(int tipo) {
 
 }  // namespace
 
-void ReiniciaMesa() {
-  LimpiaMesa();
-  di = kPasoInicial;
+Mesa::Mesa() = default;
+Mesa::~Mesa() = default;
+
+void ReiniciaMesa(Mesa& mesa) {
+  LimpiaMesa(mesa);
+  mesa.di = kPasoInicial;
   mesa.fuentedc = nullptr;
   mesa.reloj = nullptr;
   mesa.nodoBase = 0;
@@ -66,13 +66,13 @@ void ReiniciaMesa() {
   mesa.pin->NumeroDeSiguientes(0);
   mesa.pin->NumeroDeAnteriores(0);
   mesa.bON = false;
-  ReiniciaAsentamiento();
+  ReiniciaAsentamiento(mesa);
 }
 
-void EncuentraUbicacion() {
-  mesa.x = di + 100;
-  mesa.y = di + 100;
-  di += 10;
+void EncuentraUbicacion(Mesa& mesa) {
+  mesa.x = mesa.di + 100;
+  mesa.y = mesa.di + 100;
+  mesa.di += 10;
   mesa.nIdentificador += 1;
 }
 
@@ -105,11 +105,11 @@ std::unique_ptr<Tablero> CreaTablero(int tipo) {
   }
 }
 
-Tablero* ColocaTablero(int tipo) {
+Tablero* ColocaTablero(Mesa& mesa, int tipo) {
   std::unique_ptr<Tablero> t = CreaTablero(tipo);
   const Colocacion* c = ColocacionDe(tipo);
   if (t == nullptr || c == nullptr) return nullptr;
-  EncuentraUbicacion();
+  EncuentraUbicacion(mesa);
   if (tipo == kPLA) {
     // The PLA board keeps its own pictures and nodes.
     t->UbicaEn(0, 0);
@@ -123,7 +123,7 @@ Tablero* ColocaTablero(int tipo) {
   return mesa.tablero.back().get();
 }
 
-void InicializaMesa() {
+void InicializaMesa(Mesa& mesa) {
   mesa.nodoBase = 0;
   mesa.nIdentificador = 0;
 
@@ -131,7 +131,7 @@ void InicializaMesa() {
   mesa.fuentedc = fuente.get();
   mesa.tablero.push_back(std::move(fuente));
   AsignaImagenes(*mesa.fuentedc);
-  EncuentraUbicacion();
+  EncuentraUbicacion(mesa);
   mesa.fuentedc->Define(10, 175, mesa.fuentedc->Anchura(), mesa.fuentedc->Altura(), mesa.nodoBase, mesa.nIdentificador);
   mesa.nodoBase += NodosReservados(kFuenteDC);
 
@@ -140,13 +140,13 @@ void InicializaMesa() {
   mesa.reloj = r;
   mesa.tablero.push_back(std::move(reloj));
   AsignaImagenes(*r);
-  EncuentraUbicacion();
+  EncuentraUbicacion(mesa);
   r->Define(80, 400, r->Anchura(), r->Altura(), mesa.nodoBase, mesa.nIdentificador);
   mesa.nodoBase += NodosReservados(kTemporizadores);
   r->Oculta();
 }
 
-void LimpiaMesa() {
+void LimpiaMesa(Mesa& mesa) {
   mesa.cables.lista.clear();
   mesa.componentes.Vacia();
   mesa.tablero.clear();
@@ -155,35 +155,44 @@ void LimpiaMesa() {
   mesa.reloj = nullptr;
 }
 
-Rechazo ConmutaEncendido() {
-  if (mesa.fuentedc == nullptr) return Rechazo::SinFuente;
+Efecto ConmutaEncendido(Mesa& mesa) {
+  Efecto e;
+  if (mesa.fuentedc == nullptr) {
+    e.rechazo = Rechazo::SinFuente;
+    return e;
+  }
   mesa.fuentedc->Conmuta();
   const bool encendida = mesa.fuentedc->EstadoDeEntrada(0) != 0;
   if (!encendida && mesa.bON) {
     mesa.bON = false;
   } else if (encendida && !mesa.bON) {
     mesa.bON = true;
-    RearmaAvisoDelReloj();
+    RearmaAvisoDelReloj(mesa);
     mesa.componentes.Reinicia();
-    EjecutaFunciones();
+    e.Suma(EjecutaFunciones(mesa));
   }
   for (auto& t : mesa.tablero) t->Transmite();
-  EjecutaFunciones();
-  return Rechazo::Ninguno;
+  e.Suma(EjecutaFunciones(mesa));
+  return e;
 }
 
-void ConmutaControl(Tablero& t) {
+Efecto ConmutaControl(Mesa& mesa, Tablero& t) {
+  Efecto e;
   t.Conmuta();
-  if (mesa.bON) EjecutaFunciones();
+  if (mesa.bON) e.Suma(EjecutaFunciones(mesa));
+  return e;
 }
 
-bool Tic(Ventana* ventana, int scrollX, int scrollY) {
-  if (EstaAsentando()) return false;
-  for (size_t i = 2; i < mesa.tablero.size(); ++i) mesa.tablero[i]->Avanza50ms(ventana, scrollX, scrollY);
+Efecto Tic(Mesa& mesa) {
+  Efecto e;
+  if (EstaAsentando(mesa)) return e;
+  for (size_t i = 2; i < mesa.tablero.size(); ++i)
+    if (mesa.tablero[i]->Avanza50ms()) e.repinta = true;
   auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
-  if (!mesa.bON || reloj == nullptr || !reloj->EstaVisible()) return false;
+  if (!mesa.bON || reloj == nullptr || !reloj->EstaVisible()) return e;
   reloj->Conmuta();
-  if (!reloj->TieneSalidas()) return false;
-  EjecutaFunciones(Pasadas::Incrementales, Origen::Reloj);
-  return true;
+  if (!reloj->TieneSalidas()) return e;
+  e.Suma(EjecutaFunciones(mesa, Pasadas::Incrementales, Origen::Reloj));
+  e.repinta = true;
+  return e;
 }

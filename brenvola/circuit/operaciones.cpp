@@ -21,15 +21,15 @@ bool OcupaHuecos(const Componente& chip) { return chip.Codigo() >= 7000 && chip.
 // Hole `indice` of the breadboard that holds `casilla`.
 Puerto* Hueco(Puerto* casilla, int indice) { return casilla - casilla->Indice() + indice; }
 
-bool EnMesa(const Tablero& t) {
+bool EnMesa(const Mesa& mesa, const Tablero& t) {
   return std::any_of(mesa.tablero.begin(), mesa.tablero.end(), [&](const auto& p) { return p.get() == &t; });
 }
 
 }  // namespace
 
-Rechazo PuedeModificarse() { return mesa.bON ? Rechazo::ModuloEncendido : Rechazo::Ninguno; }
+Rechazo PuedeModificarse(const Mesa& mesa) { return mesa.bON ? Rechazo::ModuloEncendido : Rechazo::Ninguno; }
 
-PuertoEnMesa BuscaPuerto(Punto p) {
+PuertoEnMesa BuscaPuerto(Mesa& mesa, Punto p) {
   for (auto& t : mesa.tablero)
     if (Puerto* puerto = t->PuertoEn(p.x, p.y)) return {puerto, t.get(), {t->CentroX(), t->CentroY()}};
   return {};
@@ -37,7 +37,7 @@ PuertoEnMesa BuscaPuerto(Punto p) {
 
 // ---- Wires ----
 
-void DesconectaPuertos(Puerto* a, Puerto* b) {
+void DesconectaPuertos(Mesa& mesa, Puerto* a, Puerto* b) {
   if (a == nullptr || b == nullptr) return;
   a->Desconecta();
   b->Desconecta();
@@ -50,54 +50,54 @@ void DesconectaPuertos(Puerto* a, Puerto* b) {
   for (Componente& c : mesa.componentes) c.TransmiteTipos();
 }
 
-Rechazo PuedeEmpezarCable(const Puerto* a) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
+Rechazo PuedeEmpezarCable(const Mesa& mesa, const Puerto* a) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   if (a == nullptr) return Rechazo::SinPuerto;
   if (!a->EstaLibre()) return Rechazo::PuertoOcupado;
   return Rechazo::Ninguno;
 }
 
-Rechazo PuedeTenderCable(const Puerto* a, const Puerto* b) {
-  if (const Rechazo r = PuedeEmpezarCable(a); r != Rechazo::Ninguno) return r;
+Rechazo PuedeTenderCable(const Mesa& mesa, const Puerto* a, const Puerto* b) {
+  if (const Rechazo r = PuedeEmpezarCable(mesa, a); r != Rechazo::Ninguno) return r;
   if (b == nullptr) return Rechazo::SinPuerto;
   if (b == a) return Rechazo::MismoPuerto;
   if (!b->EstaLibre()) return Rechazo::PuertoOcupado;
   return RechazoDeConexion(a, b);
 }
 
-Rechazo TiendeCable(Puerto* a, Puerto* b, const Cable& cable) {
-  const Rechazo r = PuedeTenderCable(a, b);
+Rechazo TiendeCable(Mesa& mesa, Puerto* a, Puerto* b, const Cable& cable) {
+  const Rechazo r = PuedeTenderCable(mesa, a, b);
   if (r != Rechazo::Ninguno) return r;
   ConectaPuertos(a, b);
   mesa.cables.lista.push_back(cable);
   return Rechazo::Ninguno;
 }
 
-Rechazo ReformaCable(int indice, Punto p) {
+Rechazo ReformaCable(Mesa& mesa, int indice, Punto p) {
   if (indice < 0 || indice >= static_cast<int>(mesa.cables.lista.size())) return Rechazo::NoExiste;
   mesa.cables.lista[static_cast<size_t>(indice)].Modifica(p.x, p.y);
   return Rechazo::Ninguno;
 }
 
-Rechazo EliminaCable(int indice) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
+Rechazo EliminaCable(Mesa& mesa, int indice) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   if (indice < 0 || indice >= static_cast<int>(mesa.cables.lista.size())) return Rechazo::NoExiste;
   const auto cable = mesa.cables.lista.begin() + indice;
-  Puerto* a = BuscaPuerto({cable->AX(), cable->AY()}).puerto;
-  Puerto* b = BuscaPuerto({cable->BX(), cable->BY()}).puerto;
+  Puerto* a = BuscaPuerto(mesa, {cable->AX(), cable->AY()}).puerto;
+  Puerto* b = BuscaPuerto(mesa, {cable->BX(), cable->BY()}).puerto;
   mesa.cables.lista.erase(cable);
   // A wire the file reader could not connect joined nothing: its ends are
   // not each other's far ends, and separating them would cut other wires.
-  if (a != nullptr && b != nullptr && a->OtroPuerto() == b && b->OtroPuerto() == a) DesconectaPuertos(a, b);
+  if (a != nullptr && b != nullptr && a->OtroPuerto() == b && b->OtroPuerto() == a) DesconectaPuertos(mesa, a, b);
   return Rechazo::Ninguno;
 }
 
 // ---- Chips ----
 
-Encaje PuedeInsertarComponente(const Componente& chip) {
+Encaje PuedeInsertarComponente(Mesa& mesa, const Componente& chip) {
   const Punto u = chip.Ubicacion();
   const Punto d = chip.Desplazamiento();
-  const PuertoEnMesa bajo = BuscaPuerto({u.x + d.x, u.y + d.y});
+  const PuertoEnMesa bajo = BuscaPuerto(mesa, {u.x + d.x, u.y + d.y});
   Encaje e;
   if (bajo.puerto == nullptr || bajo.tablero->Tipo() != kProtoboard) return e;
   e.casilla = bajo.puerto;
@@ -125,7 +125,7 @@ Encaje PuedeInsertarComponente(const Componente& chip) {
   return e;
 }
 
-void OcupaComponente(Componente& chip, const Encaje& encaje) {
+void OcupaComponente(Mesa& mesa, Componente& chip, const Encaje& encaje) {
   if (!OcupaHuecos(chip) || !encaje) return;
   Puerto* casilla = encaje.casilla;
   const int n = chip.NumeroDePines();
@@ -188,39 +188,39 @@ void DesocupaComponente(Componente& chip) {
   }
 }
 
-Rechazo CreaComponente(int codigo) {
+Rechazo CreaComponente(Mesa& mesa, int codigo) {
   if (EntradaDelCatalogo(codigo) == nullptr) return Rechazo::CodigoDesconocido;
   mesa.componentes.Nuevo(codigo);
   return Rechazo::Ninguno;
 }
 
-Rechazo LevantaComponente(Componente& chip) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
+Rechazo LevantaComponente(Mesa& mesa, Componente& chip) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   if (chip.EstaInsertado()) DesocupaComponente(chip);
   return Rechazo::Ninguno;
 }
 
-Rechazo SueltaComponente(Componente& chip) {
-  const Encaje e = PuedeInsertarComponente(chip);
+Rechazo SueltaComponente(Mesa& mesa, Componente& chip) {
+  const Encaje e = PuedeInsertarComponente(mesa, chip);
   if (!e) {
     chip.Retira();
     chip.UbicaEn(kLugarDeEspera);
     return e.rechazo;
   }
-  OcupaComponente(chip, e);
+  OcupaComponente(mesa, chip, e);
   chip.NumeroDeProtoboard(e.protoboard->Identificador());
   chip.Inserta();
   return Rechazo::Ninguno;
 }
 
-Rechazo MueveComponente(Componente& chip, Punto p) {
-  if (const Rechazo r = LevantaComponente(chip); r != Rechazo::Ninguno) return r;
+Rechazo MueveComponente(Mesa& mesa, Componente& chip, Punto p) {
+  if (const Rechazo r = LevantaComponente(mesa, chip); r != Rechazo::Ninguno) return r;
   chip.UbicaEn(p);
-  return SueltaComponente(chip);
+  return SueltaComponente(mesa, chip);
 }
 
-Rechazo EliminaComponente(int indice) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
+Rechazo EliminaComponente(Mesa& mesa, int indice) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   if (indice < 0 || indice >= mesa.componentes.Cuantos()) return Rechazo::NoExiste;
   Componente& chip = mesa.componentes[indice];
   if (chip.EstaInsertado()) DesocupaComponente(chip);
@@ -230,9 +230,9 @@ Rechazo EliminaComponente(int indice) {
 
 // ---- Boards ----
 
-Rechazo MueveTablero(Tablero& t, Punto p) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
-  if (!EnMesa(t)) return Rechazo::NoExiste;
+Rechazo MueveTablero(Mesa& mesa, Tablero& t, Punto p) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
+  if (!EnMesa(mesa, t)) return Rechazo::NoExiste;
   const Punto d{p.x - t.EsquinaX(), p.y - t.EsquinaY()};
   t.UbicaEn(p.x, p.y);
   mesa.cables.Desplaza(t.Identificador(), d);
@@ -240,8 +240,8 @@ Rechazo MueveTablero(Tablero& t, Punto p) {
   return Rechazo::Ninguno;
 }
 
-Rechazo RetiraTablero(Tablero& t) {
-  if (const Rechazo r = PuedeModificarse(); r != Rechazo::Ninguno) return r;
+Rechazo RetiraTablero(Mesa& mesa, Tablero& t) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   const auto it = std::find_if(mesa.tablero.begin(), mesa.tablero.end(), [&](const auto& p) { return p.get() == &t; });
   if (it == mesa.tablero.end()) return Rechazo::NoExiste;
   if (&t == mesa.fuentedc) return Rechazo::TableroFijo;
@@ -255,7 +255,7 @@ Rechazo RetiraTablero(Tablero& t) {
   return Rechazo::Ninguno;
 }
 
-Rechazo MuestraReloj() {
+Rechazo MuestraReloj(Mesa& mesa) {
   auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
   if (reloj == nullptr) return Rechazo::NoExiste;
   if (reloj->EstaVisible()) return Rechazo::RelojVisible;

@@ -1,5 +1,6 @@
 #include "brenvola/circuit/puerto.h"
 
+#include <atomic>
 #include <vector>
 
 Puerto::Puerto()
@@ -16,11 +17,14 @@ Puerto::~Puerto() = default;
 
 namespace {
 
-// The write now running; every port it reaches takes this mark.
-std::uint64_t escrituraActual = 0;
+// The last write's mark; every port a write reaches takes a fresh one. Marks
+// are unique across threads, so a table one thread wrote and another writes
+// next never takes an old mark for the current one.
+std::atomic<std::uint64_t> ultimaEscritura{0};
 
-// Strips still to be written. Writes never re-enter, so one list serves all.
-std::vector<Puerto*> pendientes;
+// Strips still to be written. Writes never re-enter, so one list per thread
+// serves every table that thread works on.
+thread_local std::vector<Puerto*> pendientes;
 
 }  // namespace
 
@@ -47,7 +51,7 @@ inline void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna) {
 
 template <class Asigna>
 void EscrituraEsparcida(Puerto* inicio, Asigna asigna) {
-  const std::uint64_t marca = ++escrituraActual;
+  const std::uint64_t marca = ultimaEscritura.fetch_add(1, std::memory_order_relaxed) + 1;
   pendientes.clear();
   EscribeTira(inicio, marca, asigna);
   while (!pendientes.empty()) {

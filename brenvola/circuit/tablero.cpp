@@ -3,9 +3,9 @@
 Tablero::Tablero() = default;
 Tablero::~Tablero() = default;
 
-void Tablero::Avanza50ms(Ventana*, int, int) {}
+bool Tablero::Avanza50ms() { return false; }
 Puerto* Tablero::PuertoEn(int, int) { return nullptr; }
-bool Tablero::ClickIzquierdo(Ventana*, int, int, int, int) { return false; }
+Pulsacion Tablero::ClickIzquierdo(int, int) { return {}; }
 void Tablero::Dibuja(Lienzo&, Lienzo&) {}
 void Tablero::Transmite() {}
 void Tablero::Conmuta() {}

@@ -10,7 +10,6 @@
 
 class Imagen;
 class Lienzo;
-class Ventana;
 
 // Board kind codes.
 enum TipoDeTablero : int {
@@ -22,6 +21,20 @@ enum TipoDeTablero : int {
   kTemporizadores = 5,
   kSieteSegmentos = 6,
   kPLA = 8,
+};
+
+// What a left press on a board's own controls hit: nothing, a control (by
+// number) or a crosspoint of the PLA board, with the table rectangles whose
+// picture changed (the control, and its lamps when they changed too) for the
+// window to repaint. The board has already acted on it.
+struct Pulsacion {
+  enum class Que { Nada, Control, Cruce };
+  Que que = Que::Nada;
+  int indice = -1;
+  Zona zona{0, 0, 0, 0};
+  bool cambianLamparas = false;
+  Zona lamparas{0, 0, 0, 0};
+  explicit operator bool() const { return que != Que::Nada; }
 };
 
 // Base of every board on the work table: place and size, kind and identifier,
@@ -42,12 +55,13 @@ class Tablero {
   Tablero& operator=(const Tablero&) = delete;
 
   // ---- Virtual operations, in slot order ----
-  // Called on every tick for boards from list position 2 on. No kind acts.
-  virtual void Avanza50ms(Ventana* ventana, int scrollX, int scrollY);
+  // Called on every tick for boards from list position 2 on; true when the
+  // board's picture changed. No kind acts.
+  virtual bool Avanza50ms();
   // Port whose sensitive square holds the table point; records its centre.
   virtual Puerto* PuertoEn(int x, int y);
-  // Left button press in table pixels; true when the board consumed it.
-  virtual bool ClickIzquierdo(Ventana* ventana, int x, int y, int scrollX, int scrollY);
+  // Left button press in table pixels on the board's own controls.
+  virtual Pulsacion ClickIzquierdo(int x, int y);
   // Draws the board on the table canvas; auxiliar is a scratch context.
   virtual void Dibuja(Lienzo& lienzo, Lienzo& auxiliar);
   // Writes the levels the board drives onto its nets.

@@ -1,14 +1,22 @@
 #include "brenvola/recursos/recursos.h"
 
 #include <map>
+#include <mutex>
 
 #include "brenvola/recursos/dibujos.h"
 
 namespace {
 
+// Pictures are drawn once and shared by every table, whichever thread
+// builds it; the map's entries never move, so a picture handed out stays put.
 std::map<int, Imagen>& Cache() {
   static std::map<int, Imagen> cache;
   return cache;
+}
+
+std::mutex& Cerrojo() {
+  static std::mutex cerrojo;
+  return cerrojo;
 }
 
 Imagen Dibuja(int n) {
@@ -43,15 +51,22 @@ Imagen Dibuja(int n) {
 }  // namespace
 
 const Imagen& CargaImagen(int numero) {
+  const std::lock_guard<std::mutex> cerrado(Cerrojo());
   auto& cache = Cache();
   auto it = cache.find(numero);
   if (it == cache.end()) it = cache.emplace(numero, Dibuja(numero)).first;
   return it->second;
 }
 
-void LiberaImagenes() { Cache().clear(); }
+void LiberaImagenes() {
+  const std::lock_guard<std::mutex> cerrado(Cerrojo());
+  Cache().clear();
+}
 
-bool ImagenDibujada(int numero) { return Cache().count(numero) != 0; }
+bool ImagenDibujada(int numero) {
+  const std::lock_guard<std::mutex> cerrado(Cerrojo());
+  return Cache().count(numero) != 0;
+}
 
 ImagenDiferida::operator const Imagen*() const {
   if (numero_ != 0) {

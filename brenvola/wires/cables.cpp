@@ -1,9 +1,8 @@
 #include "brenvola/wires/cables.h"
 
-#include "plataforma/dialogos.h"
 #include "plataforma/lienzo.h"
 
-void Cables::CreaCable(Ventana*, int tablero, int x, int y) {
+void Cables::CreaCable(int tablero, int x, int y) {
   estaCreando = true;
   enConstruccion.Color(color);
   enConstruccion.Inicia(tablero, x, y);
@@ -17,7 +16,7 @@ void Cables::EnMovimiento(int x, int y) {
   }
 }
 
-void Cables::Concluye(Ventana*, int tablero, int x, int y) {
+void Cables::Concluye(int tablero, int x, int y) {
   enConstruccion.Concluye(tablero, x, y);
   lista.push_back(enConstruccion);
   haCambiado = false;
@@ -59,21 +58,4 @@ void Cables::Dibuja(Lienzo& lienzo) {
   lienzo.LineaA(deltaX + 105, deltaY + 2);
   for (Cable& c : lista) c.Dibuja(lienzo);
   if (estaCreando) enConstruccion.Dibuja(lienzo);
-}
-
-std::array<::Color, 16>& Cables::ColoresPersonalizados() {
-  static std::array<::Color, 16> colores = [] {
-    std::array<::Color, 16> c{};
-    c[0] = Rgb(1, 1, 1);
-    for (int k = 1; k < 16; ++k) c[k] = Rgb(16 * k, 16 * k, 16 * k);
-    return c;
-  }();
-  return colores;
-}
-
-bool Cables::Color(Ventana*) {
-  auto elegido = DialogoColor(color, ColoresPersonalizados());
-  if (!elegido) return false;
-  color = *elegido;
-  return true;
 }

@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 #include <vector>
 
 #include "brenvola/wires/cable.h"
@@ -7,7 +6,6 @@
 #include "plataforma/punto.h"
 
 class Lienzo;
-class Ventana;
 
 // Every wire of the circuit, the wire being drawn, the wire being edited and
 // the colour for new wires. Three states: idle, drawing (estaCreando) and
@@ -19,28 +17,24 @@ class Cables {
   Cables(const Cables&) = delete;
   Cables& operator=(const Cables&) = delete;
 
-  void CreaCable(Ventana* ventana, int tablero, int x, int y);
+  void CreaCable(int tablero, int x, int y);
   void EnMovimiento(int x, int y);
-  void Concluye(Ventana* ventana, int tablero, int x, int y);
+  void Concluye(int tablero, int x, int y);
   void BotonArriba(int x, int y);
   bool ParaModificar(int x, int y);
   void RetiraCable();
   void Desplaza(int tablero, Punto d);
   void Dibuja(Lienzo& lienzo);
-  // Lets the user choose the colour for new wires; true when it changed.
-  bool Color(Ventana* ventana);
 
   int Indice() const { return indice; }
   bool EstaCreando() const { return estaCreando; }
   bool HaCambiado() const { return haCambiado; }
   void DeltaX(int d) { deltaX = d; }
   void DeltaY(int d) { deltaY = d; }
+  // The colour for new wires; the window lets the user choose it.
   ::Color ColorActual() const { return color; }
   void ColorActual(::Color c) { color = c; }
   const Cable& EnConstruccion() const { return enConstruccion; }
-
-  // The sixteen custom colours of the colour chooser, kept for the whole run.
-  static std::array<::Color, 16>& ColoresPersonalizados();
 
   std::vector<Cable> lista;
 

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "brenvola/app/archivos_de_circuito.h"
+#include "brenvola/app/documento.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/archivo_circuito.h"
 #include "brenvola/circuit/mesa.h"
@@ -31,26 +32,28 @@ void EscribeTexto(const fs::path& ruta, const std::string& texto) {
   f << texto;
 }
 
-std::string TextoDeLaMesa() {
+std::string TextoDeLaMesa(const Mesa& mesa) {
   std::ostringstream os;
-  EscribeCircuito(os);
+  EscribeCircuito(mesa, os);
   return os.str();
 }
 
 class Archivo : public ::testing::Test {
  protected:
+  Documento documento;
+  Mesa& mesa = documento.mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    szFile.clear();
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    documento.szFile.clear();
     carpeta = fs::temp_directory_path() / ("brenvola_archivo_" + std::to_string(::getpid()) + "_" +
                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(carpeta);
     fs::create_directories(carpeta);
   }
   void TearDown() override {
-    ReiniciaMesa();
-    szFile.clear();
+    ReiniciaMesa(mesa);
+    documento.szFile.clear();
     fs::remove_all(carpeta);
   }
 
@@ -59,7 +62,7 @@ class Archivo : public ::testing::Test {
     const fs::path ruta = carpeta / "entrada.txt";
     EscribeTexto(ruta, texto);
     dialogos.archivos.push_back(ruta.string());
-    return RecuperaCircuito(nullptr);
+    return RecuperaCircuito(documento, nullptr);
   }
 
   // Lays a wire as the window does: from the port centre under a to the one
@@ -68,13 +71,13 @@ class Archivo : public ::testing::Test {
     Puerto* a = ta.DireccionDePuerto(puertoA);
     Puerto* b = tb.DireccionDePuerto(puertoB);
     const Punto ca = Centro(ta, puertoA), cb = Centro(tb, puertoB);
-    mesa.cables.CreaCable(nullptr, ta.Identificador(), ca.x, ca.y);
+    mesa.cables.CreaCable(ta.Identificador(), ca.x, ca.y);
     mesa.cables.EnMovimiento(intermedio.x, intermedio.y);
     if (!a->EstaLibre() || !b->EstaLibre() || !PuedeConectarPuertos(a, b)) {
       mesa.cables.BotonArriba(cb.x, cb.y);
       return false;
     }
-    mesa.cables.Concluye(nullptr, tb.Identificador(), cb.x, cb.y);
+    mesa.cables.Concluye(tb.Identificador(), cb.x, cb.y);
     ConectaPuertos(a, b);
     return true;
   }
@@ -94,14 +97,14 @@ class Archivo : public ::testing::Test {
 };
 
 TEST_F(Archivo, UnCircuitoNuevoSeGuardaEnSieteLineas) {
-  EXPECT_EQ(TextoDeLaMesa(), LeeTexto(fs::path(CARPETA_DATOS) / "circuito_nuevo.txt"));
+  EXPECT_EQ(TextoDeLaMesa(mesa), LeeTexto(fs::path(CARPETA_DATOS) / "circuito_nuevo.txt"));
 }
 
 TEST_F(Archivo, GuardarComoEscribeElArchivoYPoneElTitulo) {
   const fs::path ruta = carpeta / "c.txt";
   dialogos.archivos.push_back(ruta.string());
-  ASSERT_TRUE(GuardaCircuitoComo(nullptr));
-  EXPECT_EQ(szFile, ruta.string());
+  ASSERT_TRUE(GuardaCircuitoComo(documento, nullptr));
+  EXPECT_EQ(documento.szFile, ruta.string());
   EXPECT_EQ(LeeTexto(ruta), LeeTexto(fs::path(CARPETA_DATOS) / "circuito_nuevo.txt"));
   ASSERT_EQ(dialogos.llamadas.size(), 1u);
   const PeticionDeArchivo& p = dialogos.llamadas[0].peticion;
@@ -120,18 +123,18 @@ TEST_F(Archivo, MensajesDeLasOperacionesFallidas) {
     const char* texto;
   };
   const Caso casos[] = {
-      {"guardar_como_cancelado", [] { return GuardaCircuitoComo(nullptr); }, "Error de archivos",
+      {"guardar_como_cancelado", [this] { return GuardaCircuitoComo(documento, nullptr); }, "Error de archivos",
        "El nuevo circuito no fue almacenado."},
       {"carpeta_inexistente",
        [this] {
-         szFile = (carpeta / "no_existe" / "c.txt").string();
-         return GuardaCircuito(nullptr);
+         documento.szFile = (carpeta / "no_existe" / "c.txt").string();
+         return GuardaCircuito(documento, nullptr);
        },
        "Error de archivos", "El archivo no puede               ser almacenado."},
       {"archivo_inexistente",
        [this] {
          dialogos.archivos.push_back((carpeta / "no_existe.txt").string());
-         return RecuperaCircuito(nullptr);
+         return RecuperaCircuito(documento, nullptr);
        },
        "Error de archivos", "Error en la lectura del archivo."},
       {"otra_version", [this] { return Abre("Version 0.9.6\n2\n"); }, "Versión de programa",
@@ -153,7 +156,7 @@ TEST_F(Archivo, MensajesDeLasOperacionesFallidas) {
 }
 
 TEST_F(Archivo, AbrirCanceladoNoDiceNada) {
-  EXPECT_FALSE(RecuperaCircuito(nullptr));
+  EXPECT_FALSE(RecuperaCircuito(documento, nullptr));
   ASSERT_EQ(dialogos.llamadas.size(), 1u);
   EXPECT_EQ(dialogos.llamadas[0].tipo, DialogosDePrueba::Tipo::Abrir);
   EXPECT_EQ(dialogos.llamadas[0].peticion.filtros[0].descripcion, "Archivos de circuitos (*.txt)");
@@ -167,7 +170,7 @@ TEST_F(Archivo, LaPrimeraPalabraNoSeMiraYElRelojVisibleSeMuestra) {
   EXPECT_EQ(reloj->EsquinaX(), 300);
   EXPECT_EQ(reloj->EsquinaY(), 500);
   EXPECT_EQ(mesa.fuentedc, mesa.tablero[0].get());
-  EXPECT_EQ(szFile, (carpeta / "entrada.txt").string());
+  EXPECT_EQ(documento.szFile, (carpeta / "entrada.txt").string());
 }
 
 TEST_F(Archivo, ElSiguienteTableroTomaElMayorIdentificadorMasUno) {
@@ -179,7 +182,7 @@ TEST_F(Archivo, ElSiguienteTableroTomaElMayorIdentificadorMasUno) {
   EXPECT_EQ(mesa.tablero[2]->NodoBase(), 8);
   EXPECT_EQ(mesa.tablero[3]->NodoBase(), 140);
   EXPECT_EQ(mesa.tablero[3]->Anchura(), 203);
-  Tablero* nuevo = ColocaTablero(kProtoboard);
+  Tablero* nuevo = ColocaTablero(mesa, kProtoboard);
   ASSERT_NE(nuevo, nullptr);
   EXPECT_EQ(nuevo->Identificador(), 8);
 }
@@ -210,19 +213,19 @@ TEST_F(Archivo, UnArchivoDanadoSeRechazaYSeConservaElCircuito) {
       {"basura_binaria", cabecera + std::string("\x01\xff\x00\x7f", 4) + "\n"},
   };
   // A circuit of the user's on the table: a breadboard and a new name.
-  Tablero* p = ColocaTablero(kProtoboard);
+  Tablero* p = ColocaTablero(mesa, kProtoboard);
   ASSERT_NE(p, nullptr);
-  szFile = "mio.txt";
-  const std::string antes = TextoDeLaMesa();
+  documento.szFile = "mio.txt";
+  const std::string antes = TextoDeLaMesa(mesa);
   for (const auto& c : casos) {
     dialogos.llamadas.clear();
     EXPECT_FALSE(Abre(c.texto)) << c.nombre;
     ASSERT_FALSE(dialogos.llamadas.empty()) << c.nombre;
     EXPECT_EQ(dialogos.llamadas.back().titulo, "Error de archivos") << c.nombre;
     EXPECT_EQ(dialogos.llamadas.back().icono, Icono::Aviso) << c.nombre;
-    EXPECT_EQ(TextoDeLaMesa(), antes) << c.nombre;
+    EXPECT_EQ(TextoDeLaMesa(mesa), antes) << c.nombre;
     EXPECT_EQ(mesa.tablero[2].get(), p) << c.nombre;
-    EXPECT_EQ(szFile, "mio.txt") << c.nombre;
+    EXPECT_EQ(documento.szFile, "mio.txt") << c.nombre;
   }
 }
 
@@ -235,21 +238,21 @@ TEST_F(Archivo, LosMarcadoresDelCableNoImportan) {
   std::ostringstream cable;
   cable << " 255 5 " << a.x << ' ' << a.y << ' ' << a.x << ' ' << a.y << " 253 114 253 114 253 114 253 114 ";
   ASSERT_TRUE(Abre(base + cable.str() + "0 1 0 3\n0\n"));
-  const std::string conCeros = TextoDeLaMesa();
+  const std::string conCeros = TextoDeLaMesa(mesa);
   const Puerto* riel = mesa.tablero[2]->DireccionDePuerto(RielSuperior(0, 0));
   EXPECT_EQ(riel->Tipo(), 'V');
   ASSERT_TRUE(Abre(base + cable.str() + "17 1 -4 3\n0\n"));
-  EXPECT_EQ(TextoDeLaMesa(), conCeros);
+  EXPECT_EQ(TextoDeLaMesa(mesa), conCeros);
   EXPECT_EQ(mesa.tablero[2]->DireccionDePuerto(RielSuperior(0, 0))->Tipo(), 'V');
 }
 
 // A hand-edited file may repeat a wire (a loop) or end two wires in one hole
 // (a one-sided connection): those wires are drawn but never connected.
 TEST_F(Archivo, LosCablesQueCerrarianUnBucleNoSeConectan) {
-  Protoboard& p = NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   ASSERT_TRUE(Tiende(p, Arriba(0, 0), p, Arriba(5, 0), {0, 0}));
   ASSERT_TRUE(Tiende(p, Arriba(5, 1), p, Arriba(9, 0), {0, 0}));
-  std::string texto = TextoDeLaMesa();
+  std::string texto = TextoDeLaMesa(mesa);
   // Duplicate both wire records: the first copy closes a loop, the second
   // ends in holes that are already taken.
   std::istringstream in(texto);
@@ -285,11 +288,11 @@ TEST_F(Archivo, LosCablesQueCerrarianUnBucleNoSeConectan) {
 // Save, load and save again: the same text, chips back in their holes and the
 // circuit simulating as before.
 TEST_F(Archivo, IdaYVueltaConCablesYChips) {
-  Protoboard& p = NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   Tablero& fuente = *mesa.fuentedc;
   ASSERT_TRUE(Tiende(fuente, 0, p, RielSuperior(0, 0), {150, 30}));  // L
   ASSERT_TRUE(Tiende(fuente, 4, p, RielSuperior(1, 59), {20, 40}));  // L the other way
-  const int inversor = Enchufa(7004, p, 3);
+  const int inversor = Enchufa(mesa, 7004, p, 3);
   ASSERT_GE(inversor, 0);
   Componente& chip = mesa.componentes[inversor];
   // Supply pins to the rails, and input 1 to the positive rail.
@@ -305,11 +308,11 @@ TEST_F(Archivo, IdaYVueltaConCablesYChips) {
     mesa.cables.BotonArriba(0, 0);
   }
   // One board of every other kind, wired in straight and bent routes.
-  Tablero* interruptores = ColocaTablero(kInterruptores);
-  Tablero* pulsadores = ColocaTablero(kPulsadores);
-  Tablero* leds = ColocaTablero(kLeds);
-  Tablero* display = ColocaTablero(kSieteSegmentos);
-  Tablero* pla = ColocaTablero(kPLA);
+  Tablero* interruptores = ColocaTablero(mesa, kInterruptores);
+  Tablero* pulsadores = ColocaTablero(mesa, kPulsadores);
+  Tablero* leds = ColocaTablero(mesa, kLeds);
+  Tablero* display = ColocaTablero(mesa, kSieteSegmentos);
+  Tablero* pla = ColocaTablero(mesa, kPLA);
   ASSERT_NE(pla, nullptr);
   pla->UbicaEn(1300, 800);
   interruptores->UbicaEn(300, 500);
@@ -324,15 +327,15 @@ TEST_F(Archivo, IdaYVueltaConCablesYChips) {
   auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
 
-  const std::string primero = TextoDeLaMesa();
+  const std::string primero = TextoDeLaMesa(mesa);
   const fs::path ruta = carpeta / "circuito.txt";
-  szFile = ruta.string();
-  ASSERT_TRUE(GuardaCircuito(nullptr));
-  ReiniciaMesa();
-  InicializaMesa();
+  documento.szFile = ruta.string();
+  ASSERT_TRUE(GuardaCircuito(documento, nullptr));
+  ReiniciaMesa(mesa);
+  InicializaMesa(mesa);
   dialogos.archivos.push_back(ruta.string());
-  ASSERT_TRUE(RecuperaCircuito(nullptr));
-  EXPECT_EQ(TextoDeLaMesa(), primero);
+  ASSERT_TRUE(RecuperaCircuito(documento, nullptr));
+  EXPECT_EQ(TextoDeLaMesa(mesa), primero);
 
   ASSERT_EQ(mesa.componentes.Cuantos(), 2);
   ASSERT_EQ(mesa.tablero.size(), 8u);
@@ -351,7 +354,7 @@ TEST_F(Archivo, IdaYVueltaConCablesYChips) {
 
   // It simulates: power on, the inverter's input is high, so output 2 is low
   // and output 4 (input 3 floating, read high) is low too.
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_EQ(vuelto.Estado(2), '0');
   EXPECT_EQ(q.DireccionDePuerto(Abajo(4, 3))->Estado(), '0');
 }

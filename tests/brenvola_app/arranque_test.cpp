@@ -46,8 +46,8 @@ TEST_F(ArranqueTest, MainWindowStartsWithANewCircuit) {
   EXPECT_EQ(ventana->frameGeometry().topLeft(), QPoint(0, 0));
   EXPECT_EQ(ventana->size(), QSize(1024, 740));
   EXPECT_FALSE(ventana->windowIcon().isNull());
-  EXPECT_TRUE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_TRUE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_FALSE(mesa.bON);
   ASSERT_NE(mesa.pin, nullptr);
   EXPECT_EQ(mesa.pin->NumeroDeSiguientes(), 0);

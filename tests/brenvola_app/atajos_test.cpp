@@ -37,7 +37,7 @@ TEST_F(AtajosTest, ShortcutsReachTheFileCommands) {
   QTest::keyClick(ventana.get(), Qt::Key_S, Qt::ControlModifier);
   ASSERT_EQ(dialogos.llamadas.size(), 1u);
   EXPECT_EQ(dialogos.llamadas[0].tipo, DialogosDePrueba::Tipo::Guardar);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   // Ctrl+Shift+S always asks.
   dialogos.llamadas.clear();
   dialogos.archivos.push_back(ruta);
@@ -62,19 +62,19 @@ TEST_F(AtajosTest, DeleteRemovesTheChipOrWireUnderThePointer) {
   LlevaChip(0, Hueco(p, Arriba(20, 4)));
   ASSERT_TRUE(mesa.componentes[0].EstaInsertado());
   ASSERT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, Arriba(40, 0))));
-  bModificado = false;
+  doc.bModificado = false;
   // Away from both, nothing goes.
   Mueve({500, 550});
   QTest::keyClick(ventana.get(), Qt::Key_Delete);
   EXPECT_EQ(mesa.cables.lista.size(), 1u);
   EXPECT_EQ(mesa.componentes.Cuantos(), 1);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   // Over the wire.
   const Cable c = mesa.cables.lista[0];
   Mueve(SobreElCable(c));
   QTest::keyClick(ventana.get(), Qt::Key_Delete);
   EXPECT_TRUE(mesa.cables.lista.empty());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   // Over the chip.
   const Componente& chip = mesa.componentes[0];
   Mueve({chip.Ubicacion().x + chip.Ancho() / 2, chip.Ubicacion().y + chip.Alto() / 2});

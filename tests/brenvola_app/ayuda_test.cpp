@@ -64,8 +64,8 @@ TEST_F(AyudaTest, AnExampleOpensAsANewUnsavedCircuitThatWorks) {
   ASSERT_FALSE(ejemplos->actions().isEmpty());
   ejemplos->actions()[0]->trigger();
   EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Ejemplo: Compuerta AND con interruptores y led"));
-  EXPECT_TRUE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_TRUE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
   EXPECT_FALSE(ventana->Accion(kOrdenDeshacer)->isEnabled());
 

@@ -67,7 +67,7 @@ TEST_F(BandaTest, APressOnAFreeHoleUnderABandStartsANewWire) {
 TEST_F(BandaTest, ThePressBetweenTwoHolesStillReshapesTheWire) {
   const Punto a = Hueco(*p, Arriba(20, 0)), b = Hueco(*p, Arriba(21, 0));
   const Punto entre{(a.x + b.x) / 2, a.y};
-  ASSERT_EQ(BuscaPuerto(entre).puerto, nullptr);
+  ASSERT_EQ(BuscaPuerto(mesa, entre).puerto, nullptr);
   Presiona(entre);
   EXPECT_TRUE(mesa.cables.HaCambiado());
   EXPECT_FALSE(mesa.cables.EstaCreando());
@@ -130,7 +130,7 @@ TEST_F(AyudasTest, RefusedWiresAndChipsSayWhy) {
     LlevaChip(k, c.destino);
     EXPECT_FALSE(mesa.componentes[k].EstaInsertado());
     EXPECT_EQ(ventana->TextoDeEstado(0), QString::fromUtf8(TextoDeRechazo(c.motivo)));
-    EliminaComponente(k);
+    EliminaComponente(mesa, k);
   }
 
   // With the module on, neither a wire nor a chip moves, and the bench says so.
@@ -202,7 +202,7 @@ TEST_F(AyudasTest, HoverOutlinesTheWholeNet) {
   for (int fila = 0; fila < 5; ++fila) EXPECT_TRUE(Contiene(fuente, Hueco(p, Abajo(30, fila)))) << fila;
   EXPECT_FALSE(Contiene(fuente, Hueco(p, RielSuperior(0, 10))));
   // Away from every hole nothing is outlined.
-  ASSERT_EQ(BuscaPuerto(kLejos).puerto, nullptr);
+  ASSERT_EQ(BuscaPuerto(mesa, kLejos).puerto, nullptr);
   Mueve(kLejos);
   EXPECT_TRUE(Mesa().Contornos().empty());
 }

@@ -68,24 +68,24 @@ inline Punto SobreElCable(const Cable& c) {
 
 // A switch's or push-button's lever, and the supply's switch.
 inline Punto Palanca(const Tablero& t, int i) { return Mas(t, {55 + 19 * i, 60}); }
-inline Punto InterruptorDeFuente() { return Mas(*mesa.fuentedc, {31, 75}); }
+inline Punto InterruptorDeFuente(const ::Mesa& mesa) { return Mas(*mesa.fuentedc, {31, 75}); }
 
 class BancoTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ventana = std::make_unique<VentanaPrincipal>();
     ventana->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(ventana.get()));
   }
 
   void TearDown() override {
-    if (mesa.bON) ConmutaEncendido();
-    bModificado = false;
+    if (mesa.bON) ConmutaEncendido(mesa);
+    doc.bModificado = false;
     ventana->close();
     ventana.reset();
   }
 
   MesaDeTrabajo& Mesa() { return *ventana->Mesa(); }
+  Punto InterruptorDeFuente() const { return banco::InterruptorDeFuente(mesa); }
   QWidget* Vista() { return ventana->Mesa()->viewport(); }
   QPoint EnVentana(Punto p) { return Mesa().EnVista(p); }
 
@@ -158,7 +158,9 @@ class BancoTest : public ::testing::Test {
 
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado{dialogos};
-  std::unique_ptr<VentanaPrincipal> ventana;
+  std::unique_ptr<VentanaPrincipal> ventana = std::make_unique<VentanaPrincipal>();
+  Documento& doc = ventana->DocumentoActual();  // the window's circuit: its table and file state
+  ::Mesa& mesa = doc.mesa;
 };
 
 }  // namespace banco

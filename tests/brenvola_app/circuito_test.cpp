@@ -66,7 +66,7 @@ class CircuitoTest : public BancoTest {
 
 TEST_F(CircuitoTest, AndGateBuiltByGesturesFollowsItsSwitches) {
   ASSERT_NO_FATAL_FAILURE(MontaAnd());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   EXPECT_FALSE(Led(0));
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
@@ -96,8 +96,8 @@ TEST_F(CircuitoTest, SavedThroughNewAndOpenedAgainItSimulatesTheSame) {
   EXPECT_EQ(mesa.tablero.size(), 2u);
   EXPECT_EQ(mesa.cables.lista.size(), 0u);
   EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Nuevo circuito"));
-  EXPECT_TRUE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_TRUE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   std::ifstream guardado(ruta);
   std::string primera;
   std::getline(guardado, primera);
@@ -105,8 +105,8 @@ TEST_F(CircuitoTest, SavedThroughNewAndOpenedAgainItSimulatesTheSame) {
 
   dialogos.archivos.push_back(ruta);
   Orden(kOrdenRecuperar);
-  EXPECT_FALSE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_EQ(ventana->windowTitle(), QString::fromStdString(ruta));
   ASSERT_EQ(mesa.tablero.size(), 5u);
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
@@ -127,8 +127,8 @@ TEST_F(CircuitoTest, SaveOfALoadedCircuitWritesOnlyWhenModified) {
   const std::string ruta = carpeta.filePath(QStringLiteral("c.txt")).toStdString();
   dialogos.archivos.push_back(ruta);
   Orden(kOrdenAlmacenar);
-  EXPECT_FALSE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_EQ(ventana->windowTitle(), QString::fromStdString(ruta));
   ASSERT_TRUE(QFile::remove(QString::fromStdString(ruta)));
   // Up to date: Save writes nothing and asks nothing.
@@ -136,10 +136,10 @@ TEST_F(CircuitoTest, SaveOfALoadedCircuitWritesOnlyWhenModified) {
   EXPECT_FALSE(QFile::exists(QString::fromStdString(ruta)));
   // After a change it writes to the same name without asking.
   LlevaTablero(*leds, {460, 430});
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   Orden(kOrdenAlmacenar);
   EXPECT_TRUE(QFile::exists(QString::fromStdString(ruta)));
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_EQ(dialogos.llamadas.size(), 1u);  // only the first save dialog
 }
 

@@ -124,13 +124,13 @@ TEST_F(GestosTest, WiresThatMayNotBeLaidAreDropped) {
       {"onto a used port", Hueco(p, Arriba(7, 0)), Terminal(*mesa.fuentedc, 0)},
       {"two driving nets", Terminal(*mesa.fuentedc, 4), Hueco(p, RielSuperior(0, 30))},
   };
-  bModificado = false;
+  doc.bModificado = false;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     EXPECT_FALSE(Cablea(c.desde, c.hasta));
     EXPECT_FALSE(mesa.cables.EstaCreando());
   }
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   // Pressing on a used port starts nothing either.
   Presiona(Terminal(*mesa.fuentedc, 0));
   EXPECT_FALSE(mesa.cables.EstaCreando());
@@ -150,7 +150,7 @@ TEST_F(GestosTest, WireFollowsThePointerWhileLaid) {
   ASSERT_EQ(mesa.cables.lista.size(), 1u);
   EXPECT_EQ(mesa.cables.lista[0].P(5), b);
   EXPECT_EQ(mesa.cables.lista[0].TableroA(), p.Identificador());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
 }
 
 TEST_F(GestosTest, WiresAreReshapedEvenWhileOn) {
@@ -158,7 +158,7 @@ TEST_F(GestosTest, WiresAreReshapedEvenWhileOn) {
   ASSERT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, Arriba(40, 0))));
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
-  bModificado = false;
+  doc.bModificado = false;
   const Cable antes = mesa.cables.lista[0];
   const Punto medio{(antes.AX() + antes.BX()) / 2, antes.AY()};
   Presiona(medio);
@@ -166,7 +166,7 @@ TEST_F(GestosTest, WiresAreReshapedEvenWhileOn) {
   Mueve({medio.x, medio.y - 30});
   Suelta({medio.x, medio.y - 30});
   EXPECT_FALSE(mesa.cables.HaCambiado());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   EXPECT_EQ(mesa.cables.lista[0].P(0), antes.P(0));
   EXPECT_EQ(mesa.cables.lista[0].P(5), antes.P(5));
   bool movido = false;
@@ -186,7 +186,7 @@ TEST_F(GestosTest, ChipSnapsOnePixelLeftOfTheHoleCentre) {
             (Punto{e20.x - 1, e20.y}));
   EXPECT_FALSE(p.DireccionDePuerto(Arriba(20, 4))->EstaLibre());
   EXPECT_FALSE(p.DireccionDePuerto(Abajo(26, 0))->EstaLibre());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
 }
 
 // Chips dropped where they may not go return to the waiting place.
@@ -227,13 +227,13 @@ TEST_F(GestosTest, PluggedChipIsPulledOutWhenDraggedAndDeletedByRightClick) {
   EXPECT_FALSE(p.DireccionDePuerto(Arriba(30, 4))->EstaLibre());
   // Output pin 3 marked its column; deleting the chip clears it.
   EXPECT_EQ(p.DireccionDePuerto(Abajo(32, 4))->Tipo(), 'S');
-  bModificado = false;
+  doc.bModificado = false;
   const Componente& c = mesa.componentes[0];
   Clic({c.Ubicacion().x + c.Ancho() / 2, c.Ubicacion().y + c.Alto() / 2}, Qt::RightButton);
   EXPECT_EQ(mesa.componentes.Cuantos(), 0);
   EXPECT_TRUE(p.DireccionDePuerto(Arriba(30, 4))->EstaLibre());
   EXPECT_EQ(p.DireccionDePuerto(Abajo(32, 4))->Tipo(), 'F');
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
 }
 
 TEST_F(GestosTest, RightClickOnHandlesRemovesOrHidesCleanBoards) {
@@ -243,10 +243,10 @@ TEST_F(GestosTest, RightClickOnHandlesRemovesOrHidesCleanBoards) {
   Clic(Asa(*mesa.fuentedc), Qt::RightButton);
   EXPECT_EQ(mesa.tablero[0].get(), mesa.fuentedc);
   // A clean breadboard goes.
-  bModificado = false;
+  doc.bModificado = false;
   Clic(Asa(p), Qt::RightButton);
   EXPECT_EQ(mesa.tablero.size(), 2u);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   // A wired clock stays, with the message; once clean it is hidden.
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   ASSERT_TRUE(Cablea(Terminal(*mesa.fuentedc, 1), Terminal(*reloj, TableroDeTemporizadores::kPuertoVcc)));

@@ -57,11 +57,11 @@ TEST_F(HistorialTest, EachStepUndoneAndRedoneGivesBackItsCircuitText) {
        }},
       {"remove the LEDs", [&] { Clic(Asa(*leds), Qt::RightButton); }},
   };
-  std::vector<std::string> textos{TextoDeMesa()};
+  std::vector<std::string> textos{TextoDeMesa(mesa)};
   for (const Paso& paso : pasos) {
     SCOPED_TRACE(paso.nombre);
     paso.hacer();
-    textos.push_back(TextoDeMesa());
+    textos.push_back(TextoDeMesa(mesa));
     ASSERT_NE(textos.back(), textos[textos.size() - 2]) << "the step changed nothing";
   }
   QAction* deshacer = ventana->Accion(kOrdenDeshacer);
@@ -71,18 +71,18 @@ TEST_F(HistorialTest, EachStepUndoneAndRedoneGivesBackItsCircuitText) {
   for (size_t i = pasos.size(); i-- > 0;) {
     SCOPED_TRACE(pasos[i].nombre);
     deshacer->trigger();
-    EXPECT_EQ(TextoDeMesa(), textos[i]);
+    EXPECT_EQ(TextoDeMesa(mesa), textos[i]);
   }
   EXPECT_FALSE(deshacer->isEnabled());
   EXPECT_TRUE(rehacer->isEnabled());
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   for (size_t i = 0; i < pasos.size(); ++i) {
     SCOPED_TRACE(pasos[i].nombre);
     rehacer->trigger();
-    EXPECT_EQ(TextoDeMesa(), textos[i + 1]);
+    EXPECT_EQ(TextoDeMesa(mesa), textos[i + 1]);
   }
   EXPECT_FALSE(rehacer->isEnabled());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   // The restored table works: its boards still take gestures.
   deshacer->trigger();
   deshacer->trigger();
@@ -99,18 +99,18 @@ TEST_F(HistorialTest, UndoingBackToTheSavedCircuitLeavesItUnmodified) {
   Tablero& p = Coloca(kOrdenProtoboard);
   dialogos.archivos.push_back(ruta);
   Orden(kOrdenAlmacenar);
-  ASSERT_FALSE(bModificado);
+  ASSERT_FALSE(doc.bModificado);
   ASSERT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, Arriba(40, 0))));
   Coloca(kOrdenLeds);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   Orden(kOrdenDeshacer);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   Orden(kOrdenDeshacer);
-  EXPECT_FALSE(bModificado) << "back at the saved circuit";
+  EXPECT_FALSE(doc.bModificado) << "back at the saved circuit";
   Orden(kOrdenDeshacer);
-  EXPECT_TRUE(bModificado) << "before the saved circuit";
+  EXPECT_TRUE(doc.bModificado) << "before the saved circuit";
   Orden(kOrdenRehacer);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   // Closing an unmodified circuit asks nothing.
   dialogos.llamadas.clear();
   Orden(kOrdenNuevo);

@@ -20,7 +20,7 @@ TEST_F(ImagenTest, ExportWritesThePixelsOfTheUsedArea) {
   const QString ruta = carpeta.filePath(QStringLiteral("mesa.png"));
   Tablero& leds = Coloca(kOrdenLeds);
   LlevaTablero(leds, {700, 600});
-  const QRect area = AreaUsada();
+  const QRect area = AreaUsada(mesa);
   EXPECT_TRUE(area.contains(QRect(leds.EsquinaX(), leds.EsquinaY(), leds.Anchura(), leds.Altura())));
   EXPECT_TRUE(area.contains(QRect(mesa.fuentedc->EsquinaX(), mesa.fuentedc->EsquinaY(), 10, 10)));
   EXPECT_LT(area.right(), 1000) << "the empty rest of the table is left out";
@@ -39,7 +39,7 @@ TEST_F(ImagenTest, ExportWritesThePixelsOfTheUsedArea) {
   escrita = escrita.convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(escrita, lienzo.copy(area));
   // The whole table on request.
-  EXPECT_EQ(ImagenDeMesa(false).size(), QSize(2000, 1500));
+  EXPECT_EQ(ImagenDeMesa(mesa, false).size(), QSize(2000, 1500));
 }
 
 TEST_F(ImagenTest, ACancelledOrFailedExportWritesNothingAndSaysSo) {
@@ -59,7 +59,7 @@ TEST_F(ImagenTest, ThePrintoutFillsThePage) {
   impresora.setOutputFormat(QPrinter::PdfFormat);
   const QString ruta = carpeta.filePath(QStringLiteral("mesa.pdf"));
   impresora.setOutputFileName(ruta);
-  ImprimeMesa(impresora);
+  ImprimeMesa(mesa, impresora);
   const QFileInfo pdf(ruta);
   ASSERT_TRUE(pdf.exists());
   EXPECT_GT(pdf.size(), 1000);

@@ -94,11 +94,11 @@ TEST_F(OrdenesTest, NewAsksToSaveAModifiedCircuit) {
   QTemporaryDir carpeta;
   for (const Confirmacion& c : casos) {
     SCOPED_TRACE(c.nombre);
-    LimpiaMesa();
-    InicializaMesa();
-    bEsNuevo = true;
+    LimpiaMesa(mesa);
+    InicializaMesa(mesa);
+    doc.bEsNuevo = true;
     Coloca(kOrdenProtoboard);
-    ASSERT_TRUE(bModificado);
+    ASSERT_TRUE(doc.bModificado);
     dialogos.llamadas.clear();
     dialogos.respuestas = {c.respuesta};
     dialogos.archivos.clear();
@@ -106,8 +106,8 @@ TEST_F(OrdenesTest, NewAsksToSaveAModifiedCircuit) {
     Orden(kOrdenNuevo);
     EXPECT_EQ(TextosDeMensajes(), c.mensajes);
     EXPECT_EQ(mesa.tablero.size(), c.tablerosDespues);
-    EXPECT_EQ(bEsNuevo, c.esNuevo);
-    EXPECT_EQ(bModificado, c.modificado);
+    EXPECT_EQ(doc.bEsNuevo, c.esNuevo);
+    EXPECT_EQ(doc.bModificado, c.modificado);
     if (c.daNombre) {
       EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("n.txt"))));
     }
@@ -121,8 +121,8 @@ TEST_F(OrdenesTest, OpenAfterSavingThenCancellingKeepsTheCircuitModifiedAndNew) 
   dialogos.archivos = {carpeta.filePath(QStringLiteral("a.txt")).toStdString(), std::nullopt};
   Orden(kOrdenRecuperar);
   EXPECT_TRUE(QFile::exists(carpeta.filePath(QStringLiteral("a.txt"))));
-  EXPECT_TRUE(bModificado);
-  EXPECT_TRUE(bEsNuevo);
+  EXPECT_TRUE(doc.bModificado);
+  EXPECT_TRUE(doc.bEsNuevo);
   EXPECT_EQ(mesa.tablero.size(), 3u);
   // So the next Save asks for a name again.
   dialogos.llamadas.clear();
@@ -139,17 +139,17 @@ TEST_F(OrdenesTest, SaveFailuresAreReported) {
                                                           "Error en la grabación del nuevo circuito."}));
   EXPECT_TRUE(
       (Mensaje{"Información", "Error en la grabación del nuevo circuito.", Icono::Error} == dialogos.Mensajes()[1]));
-  EXPECT_TRUE(bEsNuevo);
+  EXPECT_TRUE(doc.bEsNuevo);
   // Save of a named circuit that cannot be written.
   dialogos.llamadas.clear();
-  bEsNuevo = false;
-  bModificado = true;
-  szFile = "/no/existe/carpeta/c.txt";
+  doc.bEsNuevo = false;
+  doc.bModificado = true;
+  doc.szFile = "/no/existe/carpeta/c.txt";
   Orden(kOrdenAlmacenar);
   ASSERT_EQ(dialogos.Mensajes().size(), 2u);
   EXPECT_TRUE(
       (Mensaje{"Información", "Error en el almacenamiento del circuito.", Icono::Error} == dialogos.Mensajes()[1]));
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   // The same failure inside the confirmation abandons New.
   dialogos.llamadas.clear();
   Coloca(kOrdenLeds);
@@ -167,8 +167,8 @@ TEST_F(OrdenesTest, SaveAsNamesTheWindowAndClearsTheFlags) {
   for (QAction* a : ventana->BarraDeHerramientas()->actions())
     if (a->data().toInt() == kOrdenAlmacenar) a->trigger();
   EXPECT_EQ(ventana->windowTitle(), QString::fromStdString(ruta));
-  EXPECT_FALSE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_TRUE(dialogos.Mensajes().empty());
 }
 
@@ -180,17 +180,17 @@ TEST_F(OrdenesTest, BoardCommandsPlaceBoardsAndMarkTheCircuit) {
                                        {kOrdenSieteSegmentos, kSieteSegmentos}};
   int paso = 110;
   for (auto [orden, tipo] : casos) {
-    bModificado = false;
+    doc.bModificado = false;
     Tablero& t = Coloca(orden);
     EXPECT_EQ(t.Tipo(), tipo);
     EXPECT_EQ(t.EsquinaX(), paso);
-    EXPECT_TRUE(bModificado);
+    EXPECT_TRUE(doc.bModificado);
     paso += 10;
   }
   // The PLA board does not mark the circuit.
-  bModificado = false;
+  doc.bModificado = false;
   EXPECT_EQ(Coloca(kOrdenPLA).Tipo(), kPLA);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
 }
 
 TEST_F(OrdenesTest, ClockCommandShowsTheHiddenClockAtItsPlace) {
@@ -198,17 +198,17 @@ TEST_F(OrdenesTest, ClockCommandShowsTheHiddenClockAtItsPlace) {
   Orden(kOrdenTemporizador);
   EXPECT_TRUE(reloj->EstaVisible());
   EXPECT_EQ((Punto{reloj->EsquinaX(), reloj->EsquinaY()}), (Punto{100, 400}));
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   // Shown: the command changes nothing, even after a move.
   LlevaTablero(*reloj, {300, 500});
-  bModificado = false;
+  doc.bModificado = false;
   Orden(kOrdenTemporizador);
   EXPECT_EQ((Punto{reloj->EsquinaX(), reloj->EsquinaY()}), (Punto{300, 500}));
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   // Hidden by a right-click on its handle, it comes back at (100, 400).
   Clic(Asa(*reloj), Qt::RightButton);
   EXPECT_FALSE(reloj->EstaVisible());
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   Orden(kOrdenTemporizador);
   EXPECT_EQ((Punto{reloj->EsquinaX(), reloj->EsquinaY()}), (Punto{100, 400}));
 }
@@ -219,7 +219,7 @@ TEST_F(OrdenesTest, ChipItemsCreateChipsAtTheWaitingPlaceEvenWhenOn) {
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
   EXPECT_EQ(mesa.componentes[0].Codigo(), 7000);
   EXPECT_EQ(mesa.componentes[0].Ubicacion(), (Punto{20, 50}));
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   Clic(InterruptorDeFuente());
   Orden(7669);
   ASSERT_EQ(mesa.componentes.Cuantos(), 2);
@@ -227,6 +227,27 @@ TEST_F(OrdenesTest, ChipItemsCreateChipsAtTheWaitingPlaceEvenWhenOn) {
   const Componente& c = mesa.componentes[1];
   Arrastra({c.Ubicacion().x + 10, c.Ubicacion().y + 10}, {400, 400});
   EXPECT_EQ(mesa.componentes[1].Ubicacion(), (Punto{20, 50}));
+}
+
+// The window asks for the colour; a cancelled chooser changes nothing, and
+// the custom colours start as a grey ramp and are kept from one choice to the
+// next.
+TEST_F(OrdenesTest, TheColourChooserKeepsItsCustomColoursAndCancelChangesNothing) {
+  std::array<Color, 16> propios{};
+  propios[3] = Rgb(1, 2, 3);
+  dialogos.personalizadosNuevos = propios;
+  ventana->Comando(kOrdenColorDeCable);  // cancelled
+  EXPECT_EQ(mesa.cables.ColorActual(), Rgb(0, 0, 255));
+  dialogos.personalizadosNuevos.reset();
+  dialogos.colores = {Rgb(10, 20, 30)};
+  ventana->Comando(kOrdenColorDeCable);
+  EXPECT_EQ(mesa.cables.ColorActual(), Rgb(10, 20, 30));
+  ASSERT_EQ(dialogos.llamadas.size(), 2u);
+  EXPECT_EQ(dialogos.llamadas[0].colorInicial, Rgb(0, 0, 255));
+  EXPECT_EQ(dialogos.llamadas[0].personalizados[0], Rgb(1, 1, 1));
+  EXPECT_EQ(dialogos.llamadas[0].personalizados[1], Rgb(16, 16, 16));
+  EXPECT_EQ(dialogos.llamadas[0].personalizados[15], Rgb(240, 240, 240));
+  EXPECT_EQ(dialogos.llamadas[1].personalizados, propios);
 }
 
 TEST_F(OrdenesTest, ColourButtonSetsTheColourOfNewWires) {

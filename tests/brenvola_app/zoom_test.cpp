@@ -44,7 +44,7 @@ TEST_F(ZoomTest, ChipsAndWiresLandOnTheSamePointsAtEveryZoom) {
     EXPECT_TRUE(mesa.componentes[0].EstaInsertado());
     EXPECT_TRUE(Cablea(Terminal(*mesa.fuentedc, 0), Hueco(p, RielSuperior(0, 3))));
     EXPECT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, Arriba(40, 0))));
-    const std::string texto = TextoDeMesa();
+    const std::string texto = TextoDeMesa(mesa);
     if (zoom == 100)
       referencia = texto;
     else

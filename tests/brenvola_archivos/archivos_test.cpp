@@ -124,7 +124,7 @@ TEST_F(ArchivosBrenvola, UnFalloAlGuardarSeAvisaYElArchivoAnteriorSigue) {
   EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
   EXPECT_EQ(dialogos.Mensajes()[0].titulo, "Error de archivos");
   EXPECT_EQ(Contenido(Ruta("c.txt")), antes);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
 }
 
@@ -152,7 +152,7 @@ TEST_F(ArchivosBrenvola, NadaSeGuardaSobreUnDispositivoNiAtravesDeUnEnlaceAEl) {
     Orden(c.orden);
     EXPECT_EQ(TextosDeMensajes(), c.mensajes) << c.nombre;
   }
-  EXPECT_TRUE(bEsNuevo);
+  EXPECT_TRUE(doc.bEsNuevo);
   EXPECT_TRUE(EsElNodo(Ruta("lleno"), kLleno));
   EXPECT_TRUE(EsElNodo(Ruta("nulo"), kNulo));
   EXPECT_EQ(QFileInfo(carpeta.filePath("lleno.txt")).symLinkTarget(), carpeta.filePath("lleno"));
@@ -172,12 +172,12 @@ TEST_F(ArchivosBrenvola, UnDiscoLlenoSeAvisaYConservaLosArchivosAnteriores) {
 
   ModificaYAlmacena();
   EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   dialogos.llamadas.clear();
   AlmacenaEn(Ruta("disco/c.txt"));
   EXPECT_EQ(TextosDeMensajes(), (std::vector<std::string>{"El archivo no puede               ser almacenado.",
                                                           "Error en la grabación del nuevo circuito."}));
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   dialogos.llamadas.clear();
   dialogos.archivos.push_back(Ruta("disco/mesa.png"));
   Orden(kOrdenExportarImagen);
@@ -212,12 +212,12 @@ TEST_F(ArchivosBrenvola, UnAlmacenarEnSinExitoConservaElNombreDelCircuito) {
     Orden(kOrdenAlmacenarEn);
     EXPECT_EQ(TextosDeMensajes(), c.mensajes) << c.como;
     EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("c.txt")) << c.como;
-    EXPECT_TRUE(bModificado) << c.como;
+    EXPECT_TRUE(doc.bModificado) << c.como;
     // "Almacenar" still saves to the circuit's file.
     dialogos.llamadas.clear();
     Orden(kOrdenAlmacenar);
     EXPECT_TRUE(TextosDeMensajes().empty()) << c.como;
-    EXPECT_FALSE(bModificado) << c.como;
+    EXPECT_FALSE(doc.bModificado) << c.como;
     EXPECT_NE(Contenido(Ruta("c.txt")).find("\n" + std::to_string(tableros) + "\n"), std::string::npos) << c.como;
   }
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
@@ -234,7 +234,7 @@ TEST_F(ArchivosBrenvola, UnaCarpetaDeSoloLecturaDejaElArchivoAnterior) {
   }
   EXPECT_EQ(TextosDeMensajes(), kNoSeAlmacena);
   EXPECT_EQ(Contenido(Ruta("c.txt")), antes);
-  EXPECT_TRUE(bModificado);
+  EXPECT_TRUE(doc.bModificado);
   EXPECT_EQ(QDir(carpeta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"c.txt"});
 }
 
@@ -243,7 +243,7 @@ TEST_F(ArchivosBrenvola, RecuperarRechazaLoQueNoEsUnArchivoSinEsperar) {
   GuardiaDeTuberia guardia(Ruta("tuberia.txt"));
   ASSERT_TRUE(guardia.Creada());
   Coloca(kOrdenLeds);
-  bModificado = false;
+  doc.bModificado = false;
   for (const std::string& ruta : {Ruta("tuberia.txt"), Ruta("carpeta.txt"), std::string("/dev/zero")}) {
     dialogos.llamadas.clear();
     dialogos.archivos.push_back(ruta);
@@ -277,8 +277,8 @@ TEST_F(ArchivosBrenvola, UnCircuitoDeLaLineaDeOrdenesSeAbreComoConRecuperar) {
   EXPECT_TRUE(ventana->Abre(*archivo));
   EXPECT_TRUE(TextosDeMensajes().empty());
   EXPECT_EQ(mesa.tablero.size(), 3u);
-  EXPECT_FALSE(bEsNuevo);
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_EQ(ventana->windowTitle(), carpeta.filePath("mi circuito.txt"));
   EXPECT_EQ(ArchivoDe({"brenvola"}), std::nullopt);
 }
@@ -304,7 +304,7 @@ TEST_F(ArchivosBrenvola, UnArchivoRechazadoDeLaLineaDeOrdenesDejaElCircuitoNuevo
     EXPECT_EQ(dialogos.Mensajes()[0].texto, c.texto) << c.ruta;
   }
   EXPECT_FALSE(guardia.Termina());
-  EXPECT_TRUE(bEsNuevo);
+  EXPECT_TRUE(doc.bEsNuevo);
   EXPECT_EQ(mesa.tablero.size(), 2u);
   EXPECT_EQ(ventana->windowTitle(), kTitulo);
 }

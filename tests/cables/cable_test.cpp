@@ -521,7 +521,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Cables, SoltarSinConcluirNoAnadeCable) {
   Cables cs;
-  cs.CreaCable(nullptr, 1, 100, 100);
+  cs.CreaCable(1, 100, 100);
   cs.EnMovimiento(150, 160);
   EXPECT_TRUE(cs.EstaCreando());
   cs.BotonArriba(150, 160);
@@ -533,9 +533,9 @@ TEST(Cables, ConcluirAnadeUnaCopiaConElColorActual) {
   Cables cs;
   EXPECT_EQ(cs.ColorActual(), Rgb(0, 0, 255));
   cs.ColorActual(Rgb(200, 10, 10));
-  cs.CreaCable(nullptr, 1, 100, 100);
+  cs.CreaCable(1, 100, 100);
   cs.EnMovimiento(100, 150);
-  cs.Concluye(nullptr, 2, 160, 150);
+  cs.Concluye(2, 160, 150);
   ASSERT_EQ(cs.lista.size(), 1u);
   EXPECT_EQ(cs.lista[0].ColorDeCable(), Rgb(200, 10, 10));
   EXPECT_EQ(cs.lista[0].TableroB(), 2);
@@ -545,8 +545,8 @@ TEST(Cables, ConcluirAnadeUnaCopiaConElColorActual) {
 TEST(Cables, ParaModificarEligeElPrimeroYRetiraCable) {
   Cables cs;
   for (int i = 0; i < 2; ++i) {
-    cs.CreaCable(nullptr, 1, 100, 100);
-    cs.Concluye(nullptr, 2, 100, 200 + 10 * i);  // both run over (100, 150)
+    cs.CreaCable(1, 100, 100);
+    cs.Concluye(2, 100, 200 + 10 * i);  // both run over (100, 150)
   }
   ASSERT_TRUE(cs.ParaModificar(100, 150));
   EXPECT_EQ(cs.Indice(), 0);
@@ -564,21 +564,14 @@ TEST(Cables, ParaModificarEligeElPrimeroYRetiraCable) {
 
 TEST(Cables, EditarMueveElTramoElegido) {
   Cables cs;
-  cs.CreaCable(nullptr, 1, 100, 100);
+  cs.CreaCable(1, 100, 100);
   cs.EnMovimiento(160, 100);
-  cs.Concluye(nullptr, 2, 160, 200);  // L: horizontal first
+  cs.Concluye(2, 160, 200);  // L: horizontal first
   ASSERT_TRUE(cs.ParaModificar(160, 150));
   cs.EnMovimiento(130, 150);
   EXPECT_EQ(cs.lista[0].P(2), (Punto{130, 100}));
   cs.BotonArriba(130, 150);
   EXPECT_FALSE(cs.HaCambiado());
-}
-
-TEST(Cables, ColoresPersonalizadosEmpiezanEnRampaGris) {
-  const auto& c = Cables::ColoresPersonalizados();
-  EXPECT_EQ(c[0], Rgb(1, 1, 1));
-  EXPECT_EQ(c[1], Rgb(16, 16, 16));
-  EXPECT_EQ(c[15], Rgb(240, 240, 240));
 }
 
 }  // namespace

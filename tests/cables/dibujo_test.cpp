@@ -2,7 +2,6 @@
 
 #include "brenvola/wires/cable.h"
 #include "brenvola/wires/cables.h"
-#include "plataforma/dialogos_prueba.h"
 #include "plataforma/lienzo.h"
 
 namespace {
@@ -58,20 +57,16 @@ TEST(CablesDibuja, MuestraElColorActualArribaALaIzquierdaDeLaVista) {
 }
 
 TEST(CablesColor, ElegirCambiaSoloLosCablesNuevos) {
-  DialogosDePrueba d;
-  InstaladorDeDialogos instalado(d);
   Cables cs;
-  cs.CreaCable(nullptr, 1, 10, 10);
-  cs.Concluye(nullptr, 2, 10, 60);
-  d.colores.push_back(std::nullopt);  // cancelled: nothing changes
-  EXPECT_FALSE(cs.Color(nullptr));
+  cs.CreaCable(1, 10, 10);
+  cs.Concluye(2, 10, 60);
+  cs.BotonArriba(10, 60);
   EXPECT_EQ(cs.ColorActual(), Rgb(0, 0, 255));
-  d.colores.push_back(Rgb(10, 20, 30));
-  EXPECT_TRUE(cs.Color(nullptr));
+  cs.ColorActual(Rgb(10, 20, 30));
   EXPECT_EQ(cs.ColorActual(), Rgb(10, 20, 30));
   EXPECT_EQ(cs.lista[0].ColorDeCable(), Rgb(0, 0, 255));
-  ASSERT_EQ(d.llamadas.size(), 2u);
-  EXPECT_EQ(d.llamadas[1].colorInicial, Rgb(0, 0, 255));
+  cs.CreaCable(1, 20, 10);
+  EXPECT_EQ(cs.EnConstruccion().ColorDeCable(), Rgb(10, 20, 30));
 }
 
 }  // namespace

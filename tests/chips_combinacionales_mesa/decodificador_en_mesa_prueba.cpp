@@ -28,21 +28,22 @@ constexpr int kInterruptorLT = 4, kInterruptorRBI = 5;
 
 class DecodificadorEnMesa : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    protoboard = &NuevaProtoboard(400, 600);
-    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    protoboard = &NuevaProtoboard(mesa, 400, 600);
+    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
     interruptores->UbicaEn(400, 100);
-    leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+    leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
     leds->UbicaEn(800, 100);
-    display = static_cast<TableroDeSieteSegmentos*>(ColocaTablero(kSieteSegmentos));
+    display = static_cast<TableroDeSieteSegmentos*>(ColocaTablero(mesa, kSieteSegmentos));
     display->UbicaEn(400, 300);
 
-    const int indice = Enchufa(7047, *protoboard, 10);
+    const int indice = Enchufa(mesa, 7047, *protoboard, 10);
     ASSERT_GE(indice, 0);
     const Componente& chip = mesa.componentes[indice];
-    ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, *protoboard));
     ASSERT_TRUE(AlimentaChip(*protoboard, chip));
     ASSERT_TRUE(AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd,
                                 *protoboard));
@@ -60,14 +61,14 @@ class DecodificadorEnMesa : public ::testing::Test {
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), JuntoAPin(chip, kPinRBO)));
   }
 
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   // Clicks switch i when it is not already at the wanted position.
   void PonInterruptor(int i, bool encendido) {
     if ((interruptores->EstadoDeEntrada(i) != 0) == encendido) return;
     const Punto p = TableroDeInterruptores::PosicionDeInterruptor(i);
     ASSERT_TRUE(interruptores->EntradaEn(interruptores->EsquinaX() + p.x + 2, interruptores->EsquinaY() + p.y + 2));
-    ConmutaControl(*interruptores);
+    ConmutaControl(mesa, *interruptores);
   }
 
   void PonEntradas(int codigo, bool lt, bool rbi) {
@@ -114,7 +115,7 @@ TEST_F(DecodificadorEnMesa, LosInterruptoresEligenLaCifra) {
       {0, false, false, "abcdefg", true},  // lamp test wins over blanking
   };
   PonEntradas(0, true, true);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   for (const Caso& c : casos) {
     PonEntradas(c.codigo, c.lt, c.rbi);
@@ -126,16 +127,16 @@ TEST_F(DecodificadorEnMesa, LosInterruptoresEligenLaCifra) {
 TEST_F(DecodificadorEnMesa, ConLaFuenteApagadaNadaSeEnciendeYAlVolverSeRecupera) {
   PonEntradas(1, true, true);
   EXPECT_EQ(Cifra(), "");  // nothing is powered yet
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_EQ(Cifra(), "bc");
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_FALSE(mesa.bON);
   EXPECT_EQ(Cifra(), "");
   EXPECT_FALSE(LedRBO());
   // Switches moved while off are picked up when the supply comes back.
   PonEntradas(7, true, true);
   EXPECT_EQ(Cifra(), "");
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_EQ(Cifra(), "abc");
   EXPECT_TRUE(LedRBO());
 }

@@ -19,27 +19,28 @@ using namespace montaje;
 
 class RegistrosEnMesa : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    protoboard = &NuevaProtoboard(400, 600);
-    leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    protoboard = &NuevaProtoboard(mesa, 400, 600);
+    leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
     leds->UbicaEn(800, 100);
     reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
     reloj->Muestra();
-    ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, *protoboard));
     ASSERT_TRUE(
         AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *protoboard));
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra), Tierra()));
   }
 
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   Puerto* Positivo() { return Libre(*protoboard, RielSuperior(0, 0), RielSuperior(0, 59)); }
   Puerto* Tierra() { return Libre(*protoboard, RielSuperior(1, 0), RielSuperior(1, 59)); }
 
   TableroDeInterruptores* NuevosInterruptores(int x, int y) {
-    auto* t = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+    auto* t = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
     t->UbicaEn(x, y);
     EXPECT_TRUE(
         AlimentaTablero(*t, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *protoboard));
@@ -49,7 +50,7 @@ class RegistrosEnMesa : public ::testing::Test {
   // Plugs a chip at a column and wires its typed supply pins to the rails;
   // `indice` then is its index. A refused plug ends the test.
   void Coloca(int codigo, int columna, int& indice) {
-    indice = Enchufa(codigo, *protoboard, columna);
+    indice = Enchufa(mesa, codigo, *protoboard, columna);
     ASSERT_GE(indice, 0);
     EXPECT_TRUE(AlimentaChip(*protoboard, mesa.componentes[indice]));
   }
@@ -70,7 +71,7 @@ class RegistrosEnMesa : public ::testing::Test {
     if ((t.EstadoDeEntrada(i) != 0) == encendido) return;
     const Punto p = TableroDeInterruptores::PosicionDeInterruptor(i);
     ASSERT_TRUE(t.EntradaEn(t.EsquinaX() + p.x + 2, t.EsquinaY() + p.y + 2));
-    ConmutaControl(t);
+    ConmutaControl(mesa, t);
   }
 
   // The lit LEDs 0..n-1 as a number, LED 0 least significant.
@@ -81,7 +82,7 @@ class RegistrosEnMesa : public ::testing::Test {
     return v;
   }
 
-  void Tic() { ::Tic(nullptr, 0, 0); }
+  void Tic() { ::Tic(mesa); }
 
   Protoboard* protoboard = nullptr;
   TableroDeLeds* leds = nullptr;
@@ -104,7 +105,7 @@ TEST_F(RegistrosEnMesa, Un74283SumaDosNibblesDeInterruptores) {
   AInterruptor(acarreo, 0, chip, 7);
   ALeds(chip, {4, 1, 13, 10, 9});
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   for (unsigned c = 0; c < 2; ++c) {
     PonInterruptor(acarreo, 0, c == 1);
@@ -132,13 +133,13 @@ TEST_F(RegistrosEnMesa, Un7483AConSuPata12EnElPositivoNoSuma) {
   ASSERT_TRUE(Cablea(pata12, rielTierra));
   ALeds(chip, {9, 6, 2, 15, 14});
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_EQ(Valor(5), 31u);
 
-  ConmutaEncendido();
-  Descablea(pata12, rielTierra);
+  ConmutaEncendido(mesa);
+  Descablea(mesa, pata12, rielTierra);
   ASSERT_TRUE(Cablea(pata12, Positivo()));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   EXPECT_EQ(Valor(5), 0u);
 }
@@ -160,7 +161,7 @@ TEST_F(RegistrosEnMesa, Un74175TomaLosInterruptoresEnCadaSubidaDelReloj) {
   };
   PonInterruptor(t, 4, true);
   PonD(0b0110);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   EXPECT_EQ(Valor(8), 0xF0u) << "starts cleared";
 
@@ -193,7 +194,7 @@ TEST_F(RegistrosEnMesa, DosRegistrosDeDesplazamientoSeLlenanDeUnos) {
   ALeds(bidireccional, {15, 14, 13, 12});
   for (int k = 0; k < 4; ++k) ASSERT_TRUE(Cablea(leds->DireccionDePuerto(4 + k), JuntoAPin(Chip(universal), 15 - k)));
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   EXPECT_EQ(Valor(8), 0u);
   const unsigned esperados[] = {0x11, 0x11, 0x33, 0x33, 0x77, 0x77, 0xFF, 0xFF, 0xFF};
@@ -202,7 +203,7 @@ TEST_F(RegistrosEnMesa, DosRegistrosDeDesplazamientoSeLlenanDeUnos) {
     EXPECT_EQ(Valor(8), esperados[tic - 1]) << "tic " << tic;
   }
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_FALSE(mesa.bON);
   for (int pin : {12, 13, 14, 15}) {
     EXPECT_EQ(Chip(bidireccional).Estado(pin), '1') << "74194 pin " << pin;

@@ -26,27 +26,28 @@ using namespace montaje;
 
 class SecuencialEnMesa : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    protoboard = &NuevaProtoboard(400, 600);
-    leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    protoboard = &NuevaProtoboard(mesa, 400, 600);
+    leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
     leds->UbicaEn(800, 100);
     reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
     reloj->Muestra();
-    ASSERT_TRUE(AlimentaDesdeFuente(*protoboard));
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, *protoboard));
     ASSERT_TRUE(
         AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *protoboard));
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                        Libre(*protoboard, RielSuperior(1, 0), RielSuperior(1, 59))));
   }
 
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   // Plugs a chip at a column and wires its supply pins to the rails; `chip`
   // then points at it. A refused plug ends the test.
   void Coloca(int codigo, int columna, const Componente*& chip) {
-    const int indice = Enchufa(codigo, *protoboard, columna);
+    const int indice = Enchufa(mesa, codigo, *protoboard, columna);
     ASSERT_GE(indice, 0);
     chip = &mesa.componentes[indice];
     EXPECT_TRUE(AlimentaChip(*protoboard, *chip));
@@ -69,7 +70,7 @@ class SecuencialEnMesa : public ::testing::Test {
     return v;
   }
 
-  void Tic() { ::Tic(nullptr, 0, 0); }
+  void Tic() { ::Tic(mesa); }
 
   Protoboard* protoboard = nullptr;
   TableroDeLeds* leds = nullptr;
@@ -87,7 +88,7 @@ TEST_F(SecuencialEnMesa, Un7476AConmutandoHaceUnContadorDeDosBits) {
   ASSERT_TRUE(UnePines(chip, 15, chip, 6));
   ALeds(chip, {15, 11, 14});  // 1Q, 2Q, 1/Q
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   // The first flip-flop toggles on the clock's first low, and its Q falling
   // from the undriven high toggles the second one.
@@ -112,7 +113,7 @@ TEST_F(SecuencialEnMesa, Un7493ConQAAlSegundoRelojCuentaDe0A15) {
   ATierra(chip, 3);
   ALeds(chip, {12, 9, 8, 11});
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   // QA toggles on the clock's first low, and its fall from the undriven high
   // advances the upper section too.
@@ -123,7 +124,7 @@ TEST_F(SecuencialEnMesa, Un7493ConQAAlSegundoRelojCuentaDe0A15) {
   }
 
   // Off, the LEDs go dark and the ticks no longer clock.
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_FALSE(mesa.bON);
   EXPECT_EQ(Valor(4), 0);
   const int pasos = reloj->Contador();
@@ -140,7 +141,7 @@ TEST_F(SecuencialEnMesa, Un74161CuentaEnLasSubidasConRCOEnQuince) {
   AlReloj(chip, 2);
   ALeds(chip, {14, 13, 12, 11, 15});
 
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   EXPECT_EQ(Valor(5), 0);
   for (int tic = 1; tic <= 40; ++tic) {

@@ -33,7 +33,7 @@ struct Foto {
   bool operator==(const Foto&) const = default;
 };
 
-std::vector<Puerto*> TodosLosPuertos() {
+std::vector<Puerto*> TodosLosPuertos(Mesa& mesa) {
   std::vector<Puerto*> puertos;
   for (auto& t : mesa.tablero)
     for (int i = 0; i < t->NumeroDePuertos(); ++i) puertos.push_back(t->DireccionDePuerto(i));
@@ -41,9 +41,9 @@ std::vector<Puerto*> TodosLosPuertos() {
   return puertos;
 }
 
-Foto Fotografia(int pasadas, size_t mensajes) {
+Foto Fotografia(Mesa& mesa, int pasadas, size_t mensajes) {
   Foto f;
-  for (Puerto* p : TodosLosPuertos()) {
+  for (Puerto* p : TodosLosPuertos(mesa)) {
     f.niveles += p->Estado();
     f.tipos += p->Tipo();
     f.nodos.push_back(p->Nodo());
@@ -60,21 +60,19 @@ Foto Fotografia(int pasadas, size_t mensajes) {
 
 // Settles the table both ways from the same state and checks that both end
 // alike; the table is left as both left it.
-void AsientaDeAmbasFormas(DialogosDePrueba& dialogos, const std::string& contexto) {
-  const std::vector<Puerto*> puertos = TodosLosPuertos();
+void AsientaDeAmbasFormas(Mesa& mesa, const std::string& contexto) {
+  const std::vector<Puerto*> puertos = TodosLosPuertos(mesa);
   std::string niveles;
   for (Puerto* p : puertos) niveles += p->Estado();
   const std::vector<Componente> chips(mesa.componentes.begin(), mesa.componentes.end());
 
-  dialogos.llamadas.clear();
-  const int incrementales = EjecutaFunciones(Pasadas::Incrementales);
-  const Foto conIncrementales = Fotografia(incrementales, dialogos.llamadas.size());
+  const Asentamiento incrementales = EjecutaFunciones(mesa, Pasadas::Incrementales);
+  const Foto conIncrementales = Fotografia(mesa, incrementales.pasadas, incrementales.aviso ? 1 : 0);
 
   for (size_t i = 0; i < puertos.size(); ++i) Puerto::Estado({&puertos[i], 1}, niveles[i]);
   for (size_t i = 0; i < chips.size(); ++i) mesa.componentes[static_cast<int>(i)] = chips[i];
-  dialogos.llamadas.clear();
-  const int completas = EjecutaFunciones(Pasadas::Completas);
-  const Foto conCompletas = Fotografia(completas, dialogos.llamadas.size());
+  const Asentamiento completas = EjecutaFunciones(mesa, Pasadas::Completas);
+  const Foto conCompletas = Fotografia(mesa, completas.pasadas, completas.aviso ? 1 : 0);
 
   ASSERT_EQ(conIncrementales.pasadas, conCompletas.pasadas) << contexto;
   ASSERT_EQ(conIncrementales.mensajes, conCompletas.mensajes) << contexto;
@@ -110,13 +108,13 @@ int PinAlAzar(Azar& azar, const Componente& chip, char tipo) {
   return 0;
 }
 
-const Componente& ChipAlAzar(Azar& azar, const Banco& b) {
+const Componente& ChipAlAzar(Mesa& mesa, Azar& azar, const Banco& b) {
   return mesa.componentes[b.enchufados[static_cast<size_t>(azar.Entre(0, static_cast<int>(b.enchufados.size()) - 1))]];
 }
 
 // A port a wire end may go to: mostly next to a chip pin, else a board
 // terminal or any breadboard hole.
-Puerto* PuertoAlAzar(Azar& azar, const Banco& b) {
+Puerto* PuertoAlAzar(Mesa& mesa, Azar& azar, const Banco& b) {
   const int clase = azar.Entre(0, 19);
   if (clase < 10 && !b.enchufados.empty()) {
     const Componente& chip =
@@ -134,39 +132,39 @@ Puerto* PuertoAlAzar(Azar& azar, const Banco& b) {
 // A wire as the circuit reader lays it: two free ports that may be joined.
 // Many go from one chip's output to another chip's input, so that changes
 // travel through several chips and feedback loops form.
-void CableaAlAzar(Azar& azar, Banco& b) {
+void CableaAlAzar(Mesa& mesa, Azar& azar, Banco& b) {
   Puerto* x = nullptr;
   Puerto* y = nullptr;
   if (!b.enchufados.empty() && azar.Probabilidad(0.4)) {
-    const Componente& desde = ChipAlAzar(azar, b);
-    const Componente& hacia = ChipAlAzar(azar, b);
+    const Componente& desde = ChipAlAzar(mesa, azar, b);
+    const Componente& hacia = ChipAlAzar(mesa, azar, b);
     const int salida = PinAlAzar(azar, desde, 'S');
     const int entrada = PinAlAzar(azar, hacia, 'E');
     if (salida == 0 || entrada == 0) return;
     x = JuntoAPin(desde, salida);
     y = JuntoAPin(hacia, entrada);
   } else {
-    x = PuertoAlAzar(azar, b);
-    y = PuertoAlAzar(azar, b);
+    x = PuertoAlAzar(mesa, azar, b);
+    y = PuertoAlAzar(mesa, azar, b);
   }
   if (x == nullptr || y == nullptr || x == y || !x->EstaLibre() || !y->EstaLibre()) return;
   if (Cablea(x, y)) b.cables.emplace_back(x, y);
 }
 
-Banco MontaAlAzar(Azar& azar) {
-  ReiniciaMesa();
-  InicializaMesa();
+Banco MontaAlAzar(Mesa& mesa, Azar& azar) {
+  ReiniciaMesa(mesa);
+  InicializaMesa(mesa);
   Banco b;
   for (int i = 0; i < 2; ++i) {
-    Protoboard& p = NuevaProtoboard(200, 50 + 300 * i);
-    EXPECT_TRUE(i == 0 ? AlimentaDesdeFuente(p) : EncadenaRieles(*b.protoboards.back(), p));
+    Protoboard& p = NuevaProtoboard(mesa, 200, 50 + 300 * i);
+    EXPECT_TRUE(i == 0 ? AlimentaDesdeFuente(mesa, p) : EncadenaRieles(*b.protoboards.back(), p));
     b.protoboards.push_back(&p);
   }
-  b.interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+  b.interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
   b.interruptores->UbicaEn(1200, 50);
   EXPECT_TRUE(AlimentaTablero(*b.interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd,
                               *b.protoboards.front()));
-  b.leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+  b.leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
   b.leds->UbicaEn(1200, 300);
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
@@ -192,24 +190,24 @@ Banco MontaAlAzar(Azar& azar) {
     Protoboard& p = *b.protoboards[static_cast<size_t>(lado)];
     // Now and then a column already taken: refused, the chip stays loose in
     // the collection and is evaluated all the same.
-    const int k = Enchufa(codigo, p, azar.Probabilidad(0.1) ? azar.Entre(0, 60) : columna[lado]);
+    const int k = Enchufa(mesa, codigo, p, azar.Probabilidad(0.1) ? azar.Entre(0, 60) : columna[lado]);
     if (k < 0) continue;
     columna[lado] += mesa.componentes[k].NumeroDePines() / 2 + azar.Entre(0, 2);
     b.enchufados.push_back(k);
     if (azar.Probabilidad(0.9)) AlimentaChip(p, mesa.componentes[k]);
   }
-  for (int i = azar.Entre(20, 80); i > 0; --i) CableaAlAzar(azar, b);
+  for (int i = azar.Entre(20, 80); i > 0; --i) CableaAlAzar(mesa, azar, b);
   return b;
 }
 
-void ActuaAlAzar(Azar& azar, Banco& b, std::string& accion) {
+void ActuaAlAzar(Mesa& mesa, Azar& azar, Banco& b, std::string& accion) {
   switch (azar.Entre(0, 9)) {
     case 0:
     case 1:
     case 2: {
       const int c = azar.Entre(0, TableroDeInterruptores::kColumnas - 1);
       b.interruptores->EntradaEn(b.interruptores->EsquinaX() + 50 + 19 * c, b.interruptores->EsquinaY() + 60);
-      ConmutaControl(*b.interruptores);
+      ConmutaControl(mesa, *b.interruptores);
       accion = "switch " + std::to_string(c);
       break;
     }
@@ -224,18 +222,18 @@ void ActuaAlAzar(Azar& azar, Banco& b, std::string& accion) {
       break;
     case 6:
       // Off and on again: the second click resets and settles every chip.
-      ConmutaEncendido();
-      ConmutaEncendido();
+      ConmutaEncendido(mesa);
+      ConmutaEncendido(mesa);
       accion = "power cycle";
       break;
     case 7:
-      CableaAlAzar(azar, b);
+      CableaAlAzar(mesa, azar, b);
       accion = "wire laid";
       break;
     case 8:
       if (!b.cables.empty()) {
         const size_t i = static_cast<size_t>(azar.Entre(0, static_cast<int>(b.cables.size()) - 1));
-        Descablea(b.cables[i].first, b.cables[i].second);
+        Descablea(mesa, b.cables[i].first, b.cables[i].second);
         b.cables.erase(b.cables.begin() + static_cast<std::ptrdiff_t>(i));
       }
       accion = "wire removed";
@@ -243,7 +241,7 @@ void ActuaAlAzar(Azar& azar, Banco& b, std::string& accion) {
     default: {
       // A level written from one port without crossing its own wire leaves
       // a net with mixed levels.
-      Puerto* p = PuertoAlAzar(azar, b);
+      Puerto* p = PuertoAlAzar(mesa, azar, b);
       if (p != nullptr) p->Estado("01Z"[azar.Entre(0, 2)]);
       accion = "partial write";
       break;
@@ -252,43 +250,43 @@ void ActuaAlAzar(Azar& azar, Banco& b, std::string& accion) {
 }
 
 TEST(Asentamiento, IncrementalIgualAlCompletoEnCircuitosAlAzar) {
-  DialogosDePrueba dialogos;
-  InstaladorDeDialogos instalado(dialogos);
+  Mesa mesa;
   for (unsigned semilla = 1; semilla <= 60; ++semilla) {
     Azar azar(semilla);
-    Banco b = MontaAlAzar(azar);
-    ConmutaEncendido();
+    Banco b = MontaAlAzar(mesa, azar);
+    ConmutaEncendido(mesa);
     mesa.componentes.Reinicia();
-    AsientaDeAmbasFormas(dialogos, "seed " + std::to_string(semilla) + ", power on");
+    AsientaDeAmbasFormas(mesa, "seed " + std::to_string(semilla) + ", power on");
     if (HasFatalFailure()) break;
     for (int paso = 1; paso <= 40; ++paso) {
       std::string accion;
-      ActuaAlAzar(azar, b, accion);
-      AsientaDeAmbasFormas(dialogos,
+      ActuaAlAzar(mesa, azar, b, accion);
+      AsientaDeAmbasFormas(mesa,
                            "seed " + std::to_string(semilla) + ", step " + std::to_string(paso) + " (" + accion + ")");
       if (HasFatalFailure()) break;
     }
     if (HasFatalFailure()) break;
   }
-  ReiniciaMesa();
+  ReiniciaMesa(mesa);
 }
 
 class AsentamientoEnBanco : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    p = &NuevaProtoboard(200, 100);
-    ASSERT_TRUE(AlimentaDesdeFuente(*p));
-    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    p = &NuevaProtoboard(mesa, 200, 100);
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, *p));
+    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
     ASSERT_TRUE(
         AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *p));
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   Componente& Chip(int k) { return mesa.componentes[k]; }
   int Inversores(int columna) {
-    const int k = Enchufa(7004, *p, columna);
+    const int k = Enchufa(mesa, 7004, *p, columna);
     EXPECT_GE(k, 0);
     if (k >= 0) {
       EXPECT_TRUE(AlimentaChip(*p, Chip(k)));
@@ -315,17 +313,17 @@ TEST_F(AsentamientoEnBanco, CadenaDeChips) {
   ASSERT_TRUE(DesdeInterruptor(0, Chip(a), 1));
   ASSERT_TRUE(UnePines(Chip(a), 2, Chip(b), 1));
   ASSERT_TRUE(UnePines(Chip(b), 2, Chip(c), 1));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   for (char esperado : {'0', '1', '0'}) {
     Conmuta(0);
     dialogos.llamadas.clear();
-    EXPECT_EQ(EjecutaFunciones(), 4);
+    EXPECT_EQ(EjecutaFunciones(mesa).pasadas, 4);
     EXPECT_EQ(Chip(c).DireccionDeCasilla(2)->Estado(), esperado);
     Conmuta(0);
-    AsientaDeAmbasFormas(dialogos, "chain");
+    AsientaDeAmbasFormas(mesa, "chain");
     ASSERT_FALSE(HasFatalFailure());
     Conmuta(0);
-    AsientaDeAmbasFormas(dialogos, "chain");
+    AsientaDeAmbasFormas(mesa, "chain");
     ASSERT_FALSE(HasFatalFailure());
   }
 }
@@ -346,12 +344,12 @@ TEST_F(AsentamientoEnBanco, DosSalidasEnUnaRedSiguenLaUltima) {
   ASSERT_TRUE(DesdeInterruptor(1, Chip(k), 3));
   // A third inverter reads the shared net, so a stale level would show.
   ASSERT_TRUE(UnePines(Chip(k), 4, Chip(k), 5));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
 
   const Puerto* red = Chip(k).DireccionDeCasilla(2);
   for (int c : {0, 1, 0, 1, 1, 0, 0}) {
     Conmuta(c);
-    AsientaDeAmbasFormas(dialogos, "switch " + std::to_string(c));
+    AsientaDeAmbasFormas(mesa, "switch " + std::to_string(c));
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(red->Estado(), Chip(k).Estado(4));
     EXPECT_EQ(Chip(k).DireccionDeCasilla(6)->Estado(), red->Estado() == '1' ? '0' : '1');
@@ -369,10 +367,10 @@ TEST_F(AsentamientoEnBanco, ConexionesDeUnSoloLado) {
   Puerto* comun = JuntoAPin(Chip(c), 1);
   JuntoAPin(Chip(a), 2)->Conecta(comun);
   JuntoAPin(Chip(b), 2)->Conecta(comun);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   for (int k : {0, 1, 0, 1, 1, 0, 0}) {
     Conmuta(k);
-    AsientaDeAmbasFormas(dialogos, "switch " + std::to_string(k));
+    AsientaDeAmbasFormas(mesa, "switch " + std::to_string(k));
     ASSERT_FALSE(HasFatalFailure());
   }
 }

@@ -17,35 +17,31 @@ using namespace montaje;
 
 namespace {
 
-const char* const kTextoDeRealimentacion =
-    "El circuito posee realimentaciones y el límite de\n"
-    "iteraciones para hallar una solución fue alcanzado.\n"
-    "La simulación continuará con el último estado obtenido.";
-
 class Banco : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
-    p = &NuevaProtoboard(200, 100);
-    ASSERT_TRUE(AlimentaDesdeFuente(*p));
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
+    p = &NuevaProtoboard(mesa, 200, 100);
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, *p));
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   // Switch columns 0 and 1 into a 7400's first gate (column 1 of the
   // breadboard); its output to LED 0 and through a 7404 (column 11) to LED 1.
   void MontaNandYAnd() {
-    nand = Enchufa(7000, *p, 0);
-    inversor = Enchufa(7004, *p, 10);
+    nand = Enchufa(mesa, 7000, *p, 0);
+    inversor = Enchufa(mesa, 7004, *p, 10);
     ASSERT_GE(nand, 0);
     ASSERT_GE(inversor, 0);
     ASSERT_TRUE(AlimentaChip(*p, Chip(nand)));
     ASSERT_TRUE(AlimentaChip(*p, Chip(inversor)));
-    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(kInterruptores));
+    interruptores = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
     interruptores->UbicaEn(1200, 600);
     ASSERT_TRUE(
         AlimentaTablero(*interruptores, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, *p));
-    leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+    leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
     leds->UbicaEn(1200, 800);
     ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                        Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
@@ -61,7 +57,7 @@ class Banco : public ::testing::Test {
   // A click on switch i, as the window delivers it.
   void Conmuta(int i) {
     ASSERT_TRUE(interruptores->EntradaEn(interruptores->EsquinaX() + 50 + 19 * i, interruptores->EsquinaY() + 60));
-    ConmutaControl(*interruptores);
+    ConmutaControl(mesa, *interruptores);
   }
   void PonInterruptor(int i, bool alto) {
     if ((interruptores->EstadoDeEntrada(i) != 0) != alto) Conmuta(i);
@@ -77,7 +73,7 @@ class Banco : public ::testing::Test {
 
 TEST_F(Banco, LosLedsSiguenALaLogica) {
   MontaNandYAnd();
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   struct Caso {
     bool a, b;
@@ -96,11 +92,11 @@ TEST_F(Banco, LosLedsSiguenALaLogica) {
 
 TEST_F(Banco, ApagarDejaTodoSinNivel) {
   MontaNandYAnd();
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   PonInterruptor(0, true);
   PonInterruptor(1, true);
   ASSERT_TRUE(leds->EstadoDeLed(1));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_FALSE(mesa.bON);
   EXPECT_EQ(mesa.fuentedc->EstadoDeEntrada(0), 0);
   for (int i = 0; i < 8; ++i) EXPECT_FALSE(leds->EstadoDeLed(i)) << i;
@@ -113,7 +109,7 @@ TEST_F(Banco, ApagarDejaTodoSinNivel) {
   // Types stay: the supply nets remain marked.
   EXPECT_EQ(p->DireccionDePuerto(RielSuperior(0, 59))->Tipo(), 'V');
   // Switching on again starts from the chips' starting state and settles.
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(mesa.bON);
   EXPECT_TRUE(leds->EstadoDeLed(1));
 }
@@ -137,14 +133,14 @@ TEST_F(Banco, SacarUnChipDevuelveLosTipos) {
   EXPECT_EQ(p->DireccionDePuerto(Abajo(11, 4))->Tipo(), 'F');
   EXPECT_EQ(leds->DireccionDePuerto(0)->Tipo(), 'S');  // the 7400 still drives LED 0
   // The holes are free again and another chip fits there.
-  EXPECT_GE(Enchufa(7004, *p, 10), 0);
+  EXPECT_GE(Enchufa(mesa, 7004, *p, 10), 0);
 }
 
 TEST_F(Banco, SinChipsEncenderNoMuestraNada) {
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(mesa.bON);
   EXPECT_TRUE(dialogos.llamadas.empty());
-  EXPECT_EQ(EjecutaFunciones(), 1);
+  EXPECT_EQ(EjecutaFunciones(mesa).pasadas, 1);
   EXPECT_EQ(p->DireccionDePuerto(RielSuperior(0, 0))->Estado(), '1');
   EXPECT_EQ(p->DireccionDePuerto(RielSuperior(1, 0))->Estado(), '0');
 }
@@ -154,113 +150,108 @@ class Realimentado : public Banco {
  protected:
   void SetUp() override {
     Banco::SetUp();
-    inversor = Enchufa(7004, *p, 0);
+    inversor = Enchufa(mesa, 7004, *p, 0);
     ASSERT_GE(inversor, 0);
     ASSERT_TRUE(AlimentaChip(*p, Chip(inversor)));
     ASSERT_TRUE(UnePines(Chip(inversor), 2, Chip(inversor), 1));
   }
 };
 
-void EsElMensajeDeRealimentacion(const DialogosDePrueba::Llamada& m) {
-  EXPECT_EQ(m.titulo, "Información");
-  EXPECT_EQ(m.texto, kTextoDeRealimentacion);
-  EXPECT_EQ(m.icono, Icono::Ninguno);
-  EXPECT_EQ(m.botones, Botones::Aceptar);
-}
-
+// The table never talks to the user: a settle that reaches the limit says so
+// in what it returns, and the window shows the message.
 TEST_F(Realimentado, CadaAsentamientoLlegaAlLimiteYAvisa) {
   // The first of the two settles runs before the supply drives its rails, so
   // the chip is still unpowered then; the second one hits the limit.
-  ConmutaEncendido();
-  ASSERT_EQ(dialogos.Mensajes().size(), 1u);
-  EXPECT_EQ(EjecutaFunciones(), 1000);
-  EXPECT_EQ(EjecutaFunciones(), 1000);
-  ASSERT_EQ(dialogos.Mensajes().size(), 3u);
-  for (const auto& m : dialogos.Mensajes()) EsElMensajeDeRealimentacion(m);
-  EXPECT_FALSE(EstaAsentando());
+  const Efecto encendido = ConmutaEncendido(mesa);
+  EXPECT_EQ(encendido.asentamientos, 2);
+  ASSERT_EQ(encendido.avisos, 1);
+  EXPECT_TRUE(encendido.ultimo.limite);
+  for (int i = 0; i < 2; ++i) {
+    const Asentamiento a = EjecutaFunciones(mesa);
+    EXPECT_EQ(a.pasadas, 1000);
+    EXPECT_TRUE(a.limite);
+    EXPECT_TRUE(a.aviso);
+    EXPECT_EQ(a.origen, Origen::Usuario);
+  }
+  EXPECT_TRUE(dialogos.llamadas.empty());
+  EXPECT_FALSE(EstaAsentando(mesa));
 }
 
-// Ticks that arrive while the limit message is open start no settle and no
-// further message.
-class DialogosQueTiquean : public DialogosDePrueba {
- public:
-  Respuesta Mensaje(const std::string& titulo, const std::string& texto, Icono icono, Botones botones) override {
-    asentandoDurante.push_back(EstaAsentando());
-    ticsDurante.push_back(Tic(nullptr, 0, 0));
-    pasadasDurante.push_back(EjecutaFunciones());
-    return DialogosDePrueba::Mensaje(titulo, texto, icono, botones);
-  }
-  std::vector<bool> asentandoDurante, ticsDurante;
-  std::vector<int> pasadasDurante;
-};
-
+// A tick that arrives while a settle of the same table is under way starts
+// no settle; once it is over the tick works again.
 TEST_F(Realimentado, LosTicsNoApilanAsentamientosNiMensajes) {
-  DialogosQueTiquean tiquean;
-  InstaladorDeDialogos otro(tiquean);
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
   ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
-  ConmutaEncendido();
-  ASSERT_EQ(tiquean.Mensajes().size(), 1u);
-  EXPECT_EQ(tiquean.asentandoDurante, (std::vector<bool>{true}));
-  EXPECT_EQ(tiquean.ticsDurante, (std::vector<bool>{false}));
-  EXPECT_EQ(tiquean.pasadasDurante, (std::vector<int>{0}));
+  EXPECT_EQ(ConmutaEncendido(mesa).avisos, 1);
+  mesa.asentamiento.asentando = true;
+  EXPECT_TRUE(EstaAsentando(mesa));
+  const Efecto durante = Tic(mesa);
+  EXPECT_FALSE(durante.repinta);
+  EXPECT_EQ(durante.asentamientos, 0);
+  EXPECT_EQ(EjecutaFunciones(mesa).pasadas, 0);
   EXPECT_EQ(reloj->Contador(), 0);
-  // Once the message is closed the tick works again.
-  EXPECT_TRUE(Tic(nullptr, 0, 0));
+  mesa.asentamiento.asentando = false;
+  const Efecto despues = Tic(mesa);
+  EXPECT_TRUE(despues.repinta);
   EXPECT_EQ(reloj->Contador(), 1);
-  EXPECT_EQ(tiquean.Mensajes().size(), 2u);
+  EXPECT_EQ(despues.avisos, 1);
+  EXPECT_EQ(despues.ultimo.origen, Origen::Reloj);
 }
 
 // The clock keeps a feedback circuit oscillating: only the first tick that
-// reaches the limit after the supply is switched on shows the message; later
-// ones mark the circuit as oscillating, and a settle below the limit clears
-// the mark. Settles the user starts show the message every time.
+// reaches the limit after the supply is switched on asks for the message;
+// later ones mark the circuit as oscillating, and a settle below the limit
+// clears the mark. Settles the user starts ask for the message every time.
 TEST_F(Realimentado, ElRelojAvisaUnaVezPorEncendidoYMarcaLaOscilacion) {
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
   ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
-  ConmutaEncendido();
-  const size_t alEncender = dialogos.Mensajes().size();
-  EXPECT_FALSE(Oscila());
-  for (int i = 0; i < 10; ++i) EXPECT_TRUE(Tic(nullptr, 0, 0));
-  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 1);
-  EXPECT_TRUE(Oscila());
-  // A settle the user starts still shows the message.
-  EXPECT_EQ(EjecutaFunciones(), 1000);
-  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 2);
-  for (const auto& m : dialogos.Mensajes()) EsElMensajeDeRealimentacion(m);
+  ConmutaEncendido(mesa);
+  EXPECT_FALSE(Oscila(mesa));
+  int avisos = 0;
+  for (int i = 0; i < 10; ++i) {
+    const Efecto e = Tic(mesa);
+    EXPECT_TRUE(e.repinta);
+    EXPECT_TRUE(e.ultimo.limite);
+    avisos += e.avisos;
+  }
+  EXPECT_EQ(avisos, 1);
+  EXPECT_TRUE(Oscila(mesa));
+  // A settle the user starts still asks for the message.
+  const Asentamiento usuario = EjecutaFunciones(mesa);
+  EXPECT_EQ(usuario.pasadas, 1000);
+  EXPECT_TRUE(usuario.aviso);
   // Switching off ends below the limit and clears the mark.
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_FALSE(mesa.bON);
-  EXPECT_FALSE(Oscila());
-  // Switched on again, the first tick at the limit shows the message again.
-  ConmutaEncendido();
-  const size_t alReencender = dialogos.Mensajes().size();
-  for (int i = 0; i < 3; ++i) Tic(nullptr, 0, 0);
-  EXPECT_EQ(dialogos.Mensajes().size(), alReencender + 1);
-  EXPECT_TRUE(Oscila());
+  EXPECT_FALSE(Oscila(mesa));
+  // Switched on again, the first tick at the limit asks for the message again.
+  ConmutaEncendido(mesa);
+  avisos = 0;
+  for (int i = 0; i < 3; ++i) avisos += Tic(mesa).avisos;
+  EXPECT_EQ(avisos, 1);
+  EXPECT_TRUE(Oscila(mesa));
+  EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 // ---- The tick ----
 
 class Contador : public Tablero {
  public:
-  void Avanza50ms(Ventana*, int x, int y) override {
+  bool Avanza50ms() override {
     ++avances;
-    scroll = {x, y};
+    return false;
   }
   int avances = 0;
-  Punto scroll;
 };
 
 TEST_F(Banco, ElTicAvanzaLosTablerosDesdeLaPosicionDos) {
   auto propio = std::make_unique<Contador>();
   Contador* c = propio.get();
   mesa.tablero.push_back(std::move(propio));
-  EXPECT_FALSE(Tic(nullptr, 30, 40));
+  EXPECT_FALSE(Tic(mesa).repinta);
   EXPECT_EQ(c->avances, 1);
-  EXPECT_EQ(c->scroll, (Punto{30, 40}));
 }
 
 struct CasoDeTic {
@@ -279,13 +270,13 @@ TEST_P(Tics, ElRelojSoloAvanzaVisibleYEncendido) {
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
   ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
-  leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+  leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
   ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                      Libre(*p, RielSuperior(1, 0), RielSuperior(1, 59))));
   ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), reloj->DireccionDePuerto(0)));
-  if (c.encendido) ConmutaEncendido();
+  if (c.encendido) ConmutaEncendido(mesa);
   if (!c.visible) reloj->Oculta();
-  EXPECT_EQ(Tic(nullptr, 0, 0), c.paso);
+  EXPECT_EQ(Tic(mesa).repinta, c.paso);
   EXPECT_EQ(reloj->Contador(), c.paso ? 1 : 0);
   EXPECT_EQ(leds->EstadoDeLed(0), c.paso);  // the 10 Hz column went high
 }

@@ -16,11 +16,12 @@ namespace {
 
 class ChipEnMesa : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 };
 
 TEST(Componente, NivelesFueraDeLosPinesValenZ) {
@@ -129,8 +130,8 @@ TEST(Componente, AlConectarElModeloCopiaPinesYTipos) {
 
 // A 7400 plugged in with its supply pin off the positive net.
 TEST_F(ChipEnMesa, SinAlimentacionTodasLasSalidasCaen) {
-  Protoboard& p = NuevaProtoboard(200, 100);
-  const int k = Enchufa(7000, p, 0);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  const int k = Enchufa(mesa, 7000, p, 0);
   ASSERT_GE(k, 0);
   Componente& chip = mesa.componentes[k];
   ASSERT_TRUE(Cablea(JuntoAPin(chip, 7), mesa.fuentedc->DireccionDePuerto(4)));  // ground only
@@ -146,9 +147,9 @@ TEST_F(ChipEnMesa, SinAlimentacionTodasLasSalidasCaen) {
 }
 
 TEST_F(ChipEnMesa, UnaEntradaAlAireCuentaComoAlta) {
-  Protoboard& p = NuevaProtoboard(200, 100);
-  ASSERT_TRUE(AlimentaDesdeFuente(p));
-  const int k = Enchufa(7000, p, 0);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  ASSERT_TRUE(AlimentaDesdeFuente(mesa, p));
+  const int k = Enchufa(mesa, 7000, p, 0);
   ASSERT_GE(k, 0);
   ASSERT_TRUE(AlimentaChip(p, mesa.componentes[k]));
   mesa.fuentedc->Conmuta();

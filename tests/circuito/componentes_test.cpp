@@ -89,11 +89,12 @@ TEST(Catalogo, CodigosQueNoSonDelCatalogo) {
 
 class Coleccion : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
   Componentes& chips = mesa.componentes;
 };
 
@@ -185,8 +186,8 @@ TEST_F(Coleccion, BorrarUnChipDelMedioSubeLosDeDetras) {
 }
 
 TEST_F(Coleccion, LosChipsViajanConSuProtoboard) {
-  Protoboard& p = NuevaProtoboard(200, 100);
-  const int dentro = Enchufa(7000, p, 0);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  const int dentro = Enchufa(mesa, 7000, p, 0);
   ASSERT_GE(dentro, 0);
   chips.Nuevo(7004);  // refused elsewhere and sent to its waiting place
   chips[1].UbicaEn({20, 40});

@@ -16,11 +16,12 @@ namespace {
 
 class MesaNueva : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 };
 
 TEST_F(MesaNueva, EmpiezaConLaFuenteYElRelojOculto) {
@@ -49,7 +50,7 @@ TEST_F(MesaNueva, EmpiezaConLaFuenteYElRelojOculto) {
 }
 
 TEST_F(MesaNueva, LaPrimeraProtoboardTomaElTresYLosNodosOchoACientoTreintaYNueve) {
-  Tablero* p = ColocaTablero(kProtoboard);
+  Tablero* p = ColocaTablero(mesa, kProtoboard);
   ASSERT_NE(p, nullptr);
   EXPECT_EQ(mesa.tablero.back().get(), p);
   EXPECT_EQ(p->Identificador(), 3);
@@ -64,19 +65,19 @@ TEST_F(MesaNueva, LaPrimeraProtoboardTomaElTresYLosNodosOchoACientoTreintaYNueve
 
 // The diagonal step runs on across circuits.
 TEST_F(MesaNueva, ElPasoDiagonalNoSeReiniciaConUnCircuitoNuevo) {
-  ColocaTablero(kProtoboard);
-  ColocaTablero(kLeds);
+  ColocaTablero(mesa, kProtoboard);
+  ColocaTablero(mesa, kLeds);
   EXPECT_EQ(mesa.tablero.back()->EsquinaX(), 120);
-  LimpiaMesa();
+  LimpiaMesa(mesa);
   EXPECT_TRUE(mesa.tablero.empty());
   EXPECT_EQ(mesa.nodoBase, 8 + 132 + 9);
   EXPECT_EQ(mesa.nIdentificador, 4);
   EXPECT_EQ(mesa.reloj, nullptr);
   EXPECT_EQ(mesa.fuentedc, nullptr);
-  EXPECT_FALSE(Tic(nullptr, 0, 0));
-  InicializaMesa();
+  EXPECT_FALSE(Tic(mesa).repinta);
+  InicializaMesa(mesa);
   EXPECT_EQ(mesa.fuentedc->EsquinaX(), 10);
-  Tablero* p = ColocaTablero(kProtoboard);
+  Tablero* p = ColocaTablero(mesa, kProtoboard);
   EXPECT_EQ(p->EsquinaX(), 150);
   EXPECT_EQ(p->EsquinaY(), 150);
   EXPECT_EQ(p->Identificador(), 3);
@@ -97,7 +98,7 @@ class Colocaciones : public MesaNueva, public ::testing::WithParamInterface<Caso
 TEST_P(Colocaciones, CadaClaseReservaSusNodosYSuTamano) {
   const CasoDeColocacion& c = GetParam();
   const int base = mesa.nodoBase;
-  Tablero* t = ColocaTablero(c.tipo);
+  Tablero* t = ColocaTablero(mesa, c.tipo);
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->Tipo(), c.tipo);
   EXPECT_EQ(t->Anchura(), c.ancho);
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Clases, Colocaciones,
                                            CasoDeColocacion{kLeds, 203, 58, 9, 0, 8}));
 
 TEST_F(MesaNueva, UnaClaseDesconocidaNoColocaNada) {
-  EXPECT_EQ(ColocaTablero(7), nullptr);
+  EXPECT_EQ(ColocaTablero(mesa, 7), nullptr);
   EXPECT_EQ(CreaTablero(7), nullptr);
   EXPECT_EQ(mesa.tablero.size(), 2u);
   EXPECT_EQ(mesa.nIdentificador, 2);
@@ -128,7 +129,7 @@ struct CasoDeInsercion {
   const char* nombre;
   int codigo;
   int hueco;                                 // hole under the reference point
-  std::function<void(Protoboard&)> prepara;  // what is on the board before the drop
+  std::function<void(Mesa&, Protoboard&)> prepara;  // what is on the board before the drop
   bool admitido;
 };
 
@@ -139,12 +140,12 @@ class Inserciones : public MesaNueva, public ::testing::WithParamInterface<CasoD
 
 TEST_P(Inserciones, DecideSiElChipCabe) {
   const CasoDeInsercion& c = GetParam();
-  Protoboard& p = NuevaProtoboard(200, 100);
-  if (c.prepara) c.prepara(p);
-  EXPECT_EQ(EnchufaEn(c.codigo, p, c.hueco) >= 0, c.admitido);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  if (c.prepara) c.prepara(mesa, p);
+  EXPECT_EQ(EnchufaEn(mesa, c.codigo, p, c.hueco) >= 0, c.admitido);
 }
 
-const auto kNada = std::function<void(Protoboard&)>();
+const auto kNada = std::function<void(Mesa&, Protoboard&)>();
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, Inserciones,
@@ -155,53 +156,53 @@ INSTANTIATE_TEST_SUITE_P(
         CasoDeInsercion{"DieciseisPinesEnE10", 7133, 49, kNada, true},
         CasoDeInsercion{"FilaF", 7000, 324, kNada, false}, CasoDeInsercion{"Riel", 7000, 640, kNada, false},
         CasoDeInsercion{"SalidaSobreElPositivo", 7000, Arriba(0, 4),
-                        [](Protoboard& p) {
+                        [](Mesa& mesa, Protoboard& p) {
                           // pin 3 (output) lands in column 3, row F
                           ASSERT_TRUE(Cablea(mesa.fuentedc->DireccionDePuerto(0), p.DireccionDePuerto(Abajo(2, 4))));
                         },
                         false},
         CasoDeInsercion{"EntradaSobreElPositivo", 7000, Arriba(0, 4),
-                        [](Protoboard& p) {
+                        [](Mesa& mesa, Protoboard& p) {
                           ASSERT_TRUE(Cablea(mesa.fuentedc->DireccionDePuerto(0), p.DireccionDePuerto(Abajo(1, 4))));
                         },
                         true},
         CasoDeInsercion{"SalidaSobreOtraSalida", 7004, Arriba(10, 4),
-                        [](Protoboard& p) {
+                        [](Mesa& mesa, Protoboard& p) {
                           // a 7400 at column 1 drives column 3 (pin 3); a wire takes it to column 12,
                           // where the 7404's pin 4 (an output) would land
-                          ASSERT_GE(Enchufa(7000, p, 0), 0);
+                          ASSERT_GE(Enchufa(mesa, 7000, p, 0), 0);
                           ASSERT_TRUE(Cablea(p.DireccionDePuerto(Abajo(2, 2)), p.DireccionDePuerto(Abajo(11, 4))));
                         },
                         false},
         CasoDeInsercion{"CableEnF7", 7000, Arriba(4, 4),
-                        [](Protoboard& p) {
+                        [](Mesa&, Protoboard& p) {
                           ASSERT_TRUE(Cablea(p.DireccionDePuerto(Abajo(6, 0)), p.DireccionDePuerto(Abajo(30, 0))));
                         },
                         false},
-        CasoDeInsercion{"SobreOtroChip", 7000, Arriba(3, 4), [](Protoboard& p) { ASSERT_GE(Enchufa(7000, p, 0), 0); },
+        CasoDeInsercion{"SobreOtroChip", 7000, Arriba(3, 4), [](Mesa& mesa, Protoboard& p) { ASSERT_GE(Enchufa(mesa, 7000, p, 0), 0); },
                         false},
         CasoDeInsercion{"CodigoAjenoEnCualquierHueco", 1234, 640, kNada, true}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(MesaNueva, SoloSeEnchufaEnUnaProtoboard) {
-  NuevaProtoboard(200, 100);
+  NuevaProtoboard(mesa, 200, 100);
   mesa.componentes.Nuevo(7000);
   Componente& chip = mesa.componentes[0];
   // Over a supply terminal.
   const Punto t = TableroDeFuenteDC::CentroDePuerto(0);
   chip.UbicaEn({10 + t.x - 5, 175 + t.y});
-  EXPECT_FALSE(PuedeInsertarComponente(chip));
+  EXPECT_FALSE(PuedeInsertarComponente(mesa, chip));
   // Over nothing.
   chip.UbicaEn({1900, 1400});
-  EXPECT_FALSE(PuedeInsertarComponente(chip));
-  EXPECT_EQ(PuedeInsertarComponente(chip).casilla, nullptr);
+  EXPECT_FALSE(PuedeInsertarComponente(mesa, chip));
+  EXPECT_EQ(PuedeInsertarComponente(mesa, chip).casilla, nullptr);
 }
 
 TEST_F(MesaNueva, EnchufarOcupaLosHuecosYMarcaLasSalidas) {
-  Protoboard& p = NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   Puerto* lejos = p.DireccionDePuerto(Arriba(40, 0));
   ASSERT_TRUE(Cablea(p.DireccionDePuerto(Abajo(2, 4)), lejos));  // J3 to A41
-  const int k = Enchufa(7000, p, 0);
+  const int k = Enchufa(mesa, 7000, p, 0);
   ASSERT_GE(k, 0);
   const Componente& chip = mesa.componentes[k];
   for (int j = 1; j <= 7; ++j) {
@@ -237,8 +238,8 @@ TEST_F(MesaNueva, EnchufarOcupaLosHuecosYMarcaLasSalidas) {
 }
 
 TEST_F(MesaNueva, ElChipCabeJustoHastaLaColumnaSesentaYCuatro) {
-  Protoboard& p = NuevaProtoboard(200, 100);
-  const int k = EnchufaEn(7000, p, 289);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  const int k = EnchufaEn(mesa, 7000, p, 289);
   ASSERT_GE(k, 0);
   const Componente& chip = mesa.componentes[k];
   EXPECT_EQ(chip.DireccionDeCasilla(14)->Indice(), 289);
@@ -248,7 +249,7 @@ TEST_F(MesaNueva, ElChipCabeJustoHastaLaColumnaSesentaYCuatro) {
 }
 
 TEST_F(MesaNueva, SacarUnChipSueltoNoHaceNada) {
-  Protoboard& p = NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   mesa.componentes.Nuevo(7000);
   DesocupaComponente(mesa.componentes[0]);
   EXPECT_TRUE(p.EstaLimpio());
@@ -256,10 +257,10 @@ TEST_F(MesaNueva, SacarUnChipSueltoNoHaceNada) {
 }
 
 TEST_F(MesaNueva, ReiniciarDejaLaMesaComoAlArrancar) {
-  NuevaProtoboard(200, 100);
+  NuevaProtoboard(mesa, 200, 100);
   mesa.componentes.Nuevo(7000);
   mesa.bON = true;
-  ReiniciaMesa();
+  ReiniciaMesa(mesa);
   EXPECT_TRUE(mesa.tablero.empty());
   EXPECT_EQ(mesa.componentes.Cuantos(), 0);
   EXPECT_FALSE(mesa.bON);
@@ -267,8 +268,8 @@ TEST_F(MesaNueva, ReiniciarDejaLaMesaComoAlArrancar) {
   ASSERT_NE(mesa.pin, nullptr);
   EXPECT_EQ(mesa.pin->NumeroDeSiguientes(), 0);
   EXPECT_EQ(mesa.pin->NumeroDeAnteriores(), 0);
-  InicializaMesa();
-  EXPECT_EQ(ColocaTablero(kProtoboard)->EsquinaX(), 110);
+  InicializaMesa(mesa);
+  EXPECT_EQ(ColocaTablero(mesa, kProtoboard)->EsquinaX(), 110);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ inline bool Cablea(Puerto* a, Puerto* b) {
 }
 
 // Removes the wire between two ports.
-inline void Descablea(Puerto* a, Puerto* b) { DesconectaPuertos(a, b); }
+inline void Descablea(Mesa& mesa, Puerto* a, Puerto* b) { DesconectaPuertos(mesa, a, b); }
 
 // First free port among indices [desde, hasta] of a board.
 inline Puerto* Libre(Tablero& t, int desde, int hasta) {
@@ -33,8 +33,8 @@ inline Puerto* Libre(Tablero& t, int desde, int hasta) {
 }
 
 // A breadboard from the menu, then moved to (x, y).
-inline Protoboard& NuevaProtoboard(int x, int y) {
-  auto* p = static_cast<Protoboard*>(ColocaTablero(kProtoboard));
+inline Protoboard& NuevaProtoboard(Mesa& mesa, int x, int y) {
+  auto* p = static_cast<Protoboard*>(ColocaTablero(mesa, kProtoboard));
   p->UbicaEn(x, y);
   return *p;
 }
@@ -42,23 +42,25 @@ inline Protoboard& NuevaProtoboard(int x, int y) {
 // A chip from the menu dropped with its reference point over hole `hueco`.
 // Returns its index in the collection, or -1 when the table refused it (the
 // chip stays loose in the collection).
-inline int EnchufaEn(int codigo, Protoboard& p, int hueco) {
+inline int EnchufaEn(Mesa& mesa, int codigo, Protoboard& p, int hueco) {
   mesa.componentes.Nuevo(codigo);
   const int indice = mesa.componentes.Cuantos() - 1;
   Componente& chip = mesa.componentes[indice];
   const Punto centro = Protoboard::CentroDePuerto(hueco);
   const Punto d = chip.Desplazamiento();
   chip.UbicaEn({p.EsquinaX() + centro.x - d.x, p.EsquinaY() + centro.y - d.y});
-  const Encaje encaje = PuedeInsertarComponente(chip);
+  const Encaje encaje = PuedeInsertarComponente(mesa, chip);
   if (!encaje) return -1;
-  OcupaComponente(chip, encaje);
+  OcupaComponente(mesa, chip, encaje);
   chip.Inserta();
   chip.NumeroDeProtoboard(encaje.protoboard->Identificador());
   return indice;
 }
 
 // The same with pin n over hole E of `columna`.
-inline int Enchufa(int codigo, Protoboard& p, int columna) { return EnchufaEn(codigo, p, Arriba(columna, 4)); }
+inline int Enchufa(Mesa& mesa, int codigo, Protoboard& p, int columna) {
+  return EnchufaEn(mesa, codigo, p, Arriba(columna, 4));
+}
 
 // A free hole on the column of a plugged pin, on the side away from the chip.
 inline Puerto* JuntoAPin(const Componente& chip, int pin) {
@@ -73,7 +75,7 @@ inline Puerto* JuntoAPin(const Componente& chip, int pin) {
 }
 
 // Wires one breadboard's upper rails to the supply: upper row positive, lower row ground.
-inline bool AlimentaDesdeFuente(Protoboard& p) {
+inline bool AlimentaDesdeFuente(Mesa& mesa, Protoboard& p) {
   Tablero& f = *mesa.fuentedc;
   return Cablea(Libre(f, 0, 3), Libre(p, RielSuperior(0, 0), RielSuperior(0, 59))) &&
          Cablea(Libre(f, 4, 7), Libre(p, RielSuperior(1, 0), RielSuperior(1, 59)));

@@ -16,8 +16,9 @@ namespace {
 
 class Red : public ::testing::Test {
  protected:
-  void SetUp() override { ReiniciaMesa(); }
-  void TearDown() override { ReiniciaMesa(); }
+  Mesa mesa;
+  void SetUp() override { ReiniciaMesa(mesa); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 };
 
 TEST(Puerto, NuevoSinNodoSinNivelLibre) {
@@ -76,7 +77,6 @@ bool Alcanzado(Puerto& p, Campo campo) {
 class EscriturasEnProtoboard : public ::testing::TestWithParam<CasoDeEscritura> {};
 
 TEST_P(EscriturasEnProtoboard, AlcanzanExactamenteSuParte) {
-  ReiniciaMesa();
   const CasoDeEscritura& c = GetParam();
   Protoboard p;
   p.NodoBase(8);
@@ -126,7 +126,7 @@ TEST_F(Red, CadenaDeCienMilCablesSinDesbordarLaPila) {
   EXPECT_EQ(t[0].Nodo(), 42);
   // Splitting the chain in the middle keeps the halves apart.
   mesa.nodoBase = 500;
-  DesconectaPuertos(&t[kCables - 1], &t[kCables]);
+  DesconectaPuertos(mesa, &t[kCables - 1], &t[kCables]);
   EXPECT_EQ(t[0].Nodo() == t[ultimo].Nodo(), false);
   EXPECT_EQ(t[0].Nodo(), 500);
   EXPECT_EQ(t[ultimo].Nodo(), 501);
@@ -174,7 +174,6 @@ void PrintTo(const CasoDeTipos& c, std::ostream* os) { *os << c.a << '-' << c.b;
 class UnionDeTipos : public ::testing::TestWithParam<CasoDeTipos> {};
 
 TEST_P(UnionDeTipos, DecideYEsparceElTipo) {
-  ReiniciaMesa();
   const CasoDeTipos& c = GetParam();
   Tiras t{2, 2};
   t[0].Nodo(1);
@@ -204,7 +203,7 @@ TEST_F(Red, SinPuertosNoSeConectaNiDesconecta) {
   for (auto [a, b] : {std::pair{&t[0], (Puerto*)nullptr}, std::pair{(Puerto*)nullptr, &t[1]}}) {
     EXPECT_FALSE(PuedeConectarPuertos(a, b));
     ConectaPuertos(a, b);
-    DesconectaPuertos(a, b);
+    DesconectaPuertos(mesa, a, b);
   }
   EXPECT_TRUE(t[0].EstaLibre());
   EXPECT_EQ(t[1].Nodo(), 5);
@@ -223,9 +222,9 @@ TEST_F(Red, NoSeCierraUnBucle) {
 
 // The supply's positive terminal wired to a rail that also holds an LED input.
 TEST_F(Red, QuitarElCableDeLaFuenteReenviaSoloLosTiposQueExcitan) {
-  InicializaMesa();
-  Protoboard& p = NuevaProtoboard(200, 100);
-  auto* leds = static_cast<TableroDeLeds*>(ColocaTablero(kLeds));
+  InicializaMesa(mesa);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  auto* leds = static_cast<TableroDeLeds*>(ColocaTablero(mesa, kLeds));
   Puerto* riel = p.DireccionDePuerto(RielSuperior(0, 0));
   ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), p.DireccionDePuerto(RielSuperior(0, 5))));
   EXPECT_EQ(riel->Tipo(), 'E');
@@ -236,7 +235,7 @@ TEST_F(Red, QuitarElCableDeLaFuenteReenviaSoloLosTiposQueExcitan) {
   const int nodoDeLaFuente = positivo->Nodo();
 
   const int base = mesa.nodoBase;
-  Descablea(positivo, riel);
+  Descablea(mesa, positivo, riel);
   EXPECT_TRUE(positivo->EstaLibre());
   EXPECT_TRUE(riel->EstaLibre());
   EXPECT_EQ(positivo->Nodo(), base);
@@ -251,9 +250,9 @@ TEST_F(Red, QuitarElCableDeLaFuenteReenviaSoloLosTiposQueExcitan) {
 
 // Removing a wire from a net a chip output drives: the chip marks it again.
 TEST_F(Red, QuitarUnCableReenviaLosTiposDeLosChips) {
-  InicializaMesa();
-  Protoboard& p = NuevaProtoboard(200, 100);
-  const int i = Enchufa(7000, p, 0);  // pin 3 (an output) in column 3, row F
+  InicializaMesa(mesa);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  const int i = Enchufa(mesa, 7000, p, 0);  // pin 3 (an output) in column 3, row F
   ASSERT_GE(i, 0);
   Puerto* salida = mesa.componentes[i].DireccionDeCasilla(3);
   ASSERT_EQ(salida->Tipo(), 'S');
@@ -262,7 +261,7 @@ TEST_F(Red, QuitarUnCableReenviaLosTiposDeLosChips) {
   ASSERT_TRUE(Cablea(JuntoAPin(mesa.componentes[i], 3), col20));
   ASSERT_TRUE(Cablea(p.DireccionDePuerto(Abajo(19, 1)), col30));
   EXPECT_EQ(col30->Tipo(), 'S');
-  Descablea(p.DireccionDePuerto(Abajo(19, 1)), col30);
+  Descablea(mesa, p.DireccionDePuerto(Abajo(19, 1)), col30);
   EXPECT_EQ(salida->Tipo(), 'S');
   EXPECT_EQ(col20->Tipo(), 'S');
   EXPECT_EQ(col30->Tipo(), 'F');
@@ -271,8 +270,8 @@ TEST_F(Red, QuitarUnCableReenviaLosTiposDeLosChips) {
 // A plugged pin points to the shared pin port, which goes nowhere: one chip
 // does not join the nets of its pins.
 TEST_F(Red, ElPinDeChipNoUneRedes) {
-  Protoboard& p = NuevaProtoboard(200, 100);
-  const int i = Enchufa(7000, p, 0);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  const int i = Enchufa(mesa, 7000, p, 0);
   ASSERT_GE(i, 0);
   const Componente& chip = mesa.componentes[i];
   Puerto* pin1 = chip.DireccionDeCasilla(1);

@@ -16,8 +16,9 @@ namespace {
 
 class Tableros : public ::testing::Test {
  protected:
-  void SetUp() override { ReiniciaMesa(); }
-  void TearDown() override { ReiniciaMesa(); }
+  Mesa mesa;
+  void SetUp() override { ReiniciaMesa(mesa); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 };
 
 TEST_F(Tableros, LaImagenDeFondoFijaElTamanoTrasDefine) {
@@ -61,7 +62,7 @@ TEST_F(Tableros, EstadosFueraDeRangoValenCero) {
 }
 
 TEST_F(Tableros, LimpioHastaQueAlgoSeEnchufaOSeCablea) {
-  Protoboard& p = NuevaProtoboard(200, 100);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   EXPECT_TRUE(p.EstaLimpio());
   p.DireccionDePuerto(879)->Conecta(mesa.pin.get());
   EXPECT_FALSE(p.EstaLimpio());
@@ -72,8 +73,8 @@ TEST_F(Tableros, LimpioHastaQueAlgoSeEnchufaOSeCablea) {
 }
 
 TEST_F(Tableros, LaFuenteReenviaSusTiposALasRedesCableadas) {
-  InicializaMesa();
-  Protoboard& p = NuevaProtoboard(200, 100);
+  InicializaMesa(mesa);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   Tablero& f = *mesa.fuentedc;
   ASSERT_TRUE(Cablea(f.DireccionDePuerto(2), p.DireccionDePuerto(RielSuperior(0, 3))));
   ASSERT_TRUE(Cablea(f.DireccionDePuerto(7), p.DireccionDePuerto(RielInferior(1, 3))));
@@ -85,9 +86,9 @@ TEST_F(Tableros, LaFuenteReenviaSusTiposALasRedesCableadas) {
 }
 
 TEST_F(Tableros, UnTableroDeLedsNoReenviaNada) {
-  InicializaMesa();
-  Protoboard& p = NuevaProtoboard(200, 100);
-  Tablero& leds = *ColocaTablero(kLeds);
+  InicializaMesa(mesa);
+  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+  Tablero& leds = *ColocaTablero(mesa, kLeds);
   ASSERT_TRUE(Cablea(leds.DireccionDePuerto(0), p.DireccionDePuerto(Arriba(3, 0))));
   ASSERT_TRUE(Cablea(leds.DireccionDePuerto(8), p.DireccionDePuerto(Arriba(4, 0))));
   p.DireccionDePuerto(Arriba(3, 1))->Tipo('F');

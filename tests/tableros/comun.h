@@ -68,8 +68,9 @@ inline void Cablea(Puerto* a, Puerto* b) {
 
 class MesaLimpia : public testing::Test {
  protected:
-  void SetUp() override { ReiniciaMesa(); }
-  void TearDown() override { ReiniciaMesa(); }
+  Mesa mesa;
+  void SetUp() override { ReiniciaMesa(mesa); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 };
 
 }  // namespace tableros

@@ -14,21 +14,8 @@
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos_prueba.h"
 #include "plataforma/lienzo.h"
-#include "plataforma/ventana.h"
 
 namespace {
-
-// A window that records what the boards draw straight onto it.
-class VentanaDePrueba : public Ventana {
- public:
-  void DibujaDirecto(int x, int y, const Imagen&, int, int, int, int) override { directos.push_back({x, y}); }
-  void Repinta() override { ++repintados; }
-  void Repinta(int l, int t, int r, int b) override { rectangulos.push_back({l, t, r, b}); }
-  void MuevePuntero(int, int) override {}
-  std::vector<Punto> directos;
-  std::vector<std::array<int, 4>> rectangulos;
-  int repintados = 0;
-};
 
 void Cablea(Puerto* a, Puerto* b) {
   ASSERT_TRUE(PuedeConectarPuertos(a, b));
@@ -37,13 +24,14 @@ void Cablea(Puerto* a, Puerto* b) {
 
 class ConFuente : public ::testing::Test {
  protected:
+  Mesa mesa;
   void SetUp() override {
-    ReiniciaMesa();
-    InicializaMesa();
+    ReiniciaMesa(mesa);
+    InicializaMesa(mesa);
   }
-  void TearDown() override { ReiniciaMesa(); }
+  void TearDown() override { ReiniciaMesa(mesa); }
   void Enciende() {
-    if (mesa.fuentedc->EstadoDeEntrada(0) == 0) ConmutaEncendido();
+    if (mesa.fuentedc->EstadoDeEntrada(0) == 0) ConmutaEncendido(mesa);
   }
   Puerto* Positivo(int i) { return mesa.fuentedc->DireccionDePuerto(i); }    // 0..3
   Puerto* Tierra(int i) { return mesa.fuentedc->DireccionDePuerto(4 + i); }  // 4..7
@@ -87,7 +75,7 @@ TEST(PulsadoresGeometria, PuertoEnUsaCuadrosDeDiezPixeles) {
 }
 
 TEST_F(ConFuente, ElPulsadorSoloDaUnoMientrasSeMantiene) {
-  auto* t = static_cast<TableroDePulsadores*>(ColocaTablero(kPulsadores));
+  auto* t = static_cast<TableroDePulsadores*>(ColocaTablero(mesa, kPulsadores));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->Anchura(), 206);
   Cablea(t->DireccionDePuerto(24), Positivo(0));
@@ -95,17 +83,17 @@ TEST_F(ConFuente, ElPulsadorSoloDaUnoMientrasSeMantiene) {
   Puerto* columna = t->DireccionDePuerto(3 * 2 + 2);
   // Off: a press shows the button down but writes no level.
   ASSERT_TRUE(t->EntradaEn(t->EsquinaX() + 48 + 19 * 2, t->EsquinaY() + 60));
-  ConmutaControl(*t);
+  ConmutaControl(mesa, *t);
   EXPECT_EQ(t->EstadoDeEntrada(2), 1);
   EXPECT_EQ(columna->Estado(), 'Z');
-  ConmutaControl(*t);  // release
+  ConmutaControl(mesa, *t);  // release
   Enciende();
   EXPECT_EQ(columna->Estado(), '0');
   ASSERT_TRUE(t->EntradaEn(t->EsquinaX() + 48 + 19 * 2, t->EsquinaY() + 60));
-  ConmutaControl(*t);
+  ConmutaControl(mesa, *t);
   EXPECT_EQ(columna->Estado(), '1');
   // Released anywhere: the window calls Conmuta again on the same board.
-  ConmutaControl(*t);
+  ConmutaControl(mesa, *t);
   EXPECT_EQ(columna->Estado(), '0');
   EXPECT_EQ(t->EstadoDeEntrada(2), 0);
 }
@@ -134,7 +122,7 @@ TEST(SieteSegmentosGeometria, EntradasNodosYAsa) {
 }
 
 TEST_F(ConFuente, UnSegmentoSeEnciendeConVccVivoYEntradaBaja) {
-  auto* t = static_cast<TableroDeSieteSegmentos*>(ColocaTablero(kSieteSegmentos));
+  auto* t = static_cast<TableroDeSieteSegmentos*>(ColocaTablero(mesa, kSieteSegmentos));
   Cablea(t->DireccionDePuerto(32), Positivo(1));
   Cablea(t->DireccionDePuerto(0), Tierra(1));    // segment a of digit 0 to ground
   Cablea(t->DireccionDePuerto(1), Positivo(2));  // segment b to the positive rail
@@ -189,21 +177,21 @@ TEST(SieteSegmentosDibujo, CadaRellenoCubreSoloSuSegmento) {
 
 class PLA : public ::testing::Test {
  protected:
-  void Pincha(int k) { ASSERT_TRUE(pla.ClickIzquierdo(&ventana, pla.PuntoDeCruce(k).x, pla.PuntoDeCruce(k).y, 0, 0)); }
+  Mesa mesa;
+  void Pincha(int k) { ASSERT_TRUE(pla.ClickIzquierdo(pla.PuntoDeCruce(k).x, pla.PuntoDeCruce(k).y)); }
   void PonInterruptor(int k, bool on) {
     if ((pla.InterruptorDe(k).Estado() == '1') != on) {
       const auto r = pla.InterruptorDe(k).Region();
-      ASSERT_TRUE(pla.ClickIzquierdo(&ventana, r.izquierda + 2, r.arriba + 2, 0, 0));
+      ASSERT_TRUE(pla.ClickIzquierdo(r.izquierda + 2, r.arriba + 2));
     }
   }
   TableroPLA pla;
-  VentanaDePrueba ventana;
 };
 
 TEST_F(PLA, SinPuntosTodasLasSalidasSonCero) {
-  pla.CalculaSalida(&ventana, 0, 0);
+  EXPECT_FALSE(pla.CalculaSalida());
   for (int o = 0; o < 4; ++o) EXPECT_EQ(pla.Salida(o), 0);
-  EXPECT_EQ(ventana.directos.size(), 4u);  // the four LEDs drawn straight onto the window
+  for (int o = 0; o < 4; ++o) EXPECT_FALSE(pla.LedDe(o).Estado());
 }
 
 TEST_F(PLA, LosCrucesProgramanLaFuncion) {
@@ -226,12 +214,11 @@ TEST_F(PLA, LosCrucesProgramanLaFuncion) {
   };
   for (const Caso& c : casos) {
     TableroPLA p;
-    VentanaDePrueba v;
-    for (int k : c.cruces) ASSERT_TRUE(p.ClickIzquierdo(&v, p.PuntoDeCruce(k).x, p.PuntoDeCruce(k).y, 0, 0));
+    for (int k : c.cruces) ASSERT_TRUE(p.ClickIzquierdo(p.PuntoDeCruce(k).x, p.PuntoDeCruce(k).y));
     for (int s = 0; s < 4; ++s) {
       const auto r = p.InterruptorDe(s).Region();
       if (c.entradas & (1 << s)) {
-        ASSERT_TRUE(p.ClickIzquierdo(&v, r.izquierda, r.arriba, 0, 0));
+        ASSERT_TRUE(p.ClickIzquierdo(r.izquierda, r.arriba));
       }
     }
     for (int o = 0; o < 4; ++o) EXPECT_EQ(p.Salida(o), (c.salidas >> o) & 1) << c.nombre << " output " << o;
@@ -240,11 +227,17 @@ TEST_F(PLA, LosCrucesProgramanLaFuncion) {
 }
 
 TEST_F(PLA, QuitarUnPuntoRecalculaYRepintaSuCuadro) {
-  Pincha(64);
-  EXPECT_EQ(pla.Salida(0), 1);
-  ASSERT_EQ(ventana.rectangulos.size(), 1u);
   const Punto c = pla.PuntoDeCruce(64);
-  EXPECT_EQ(ventana.rectangulos[0], (std::array<int, 4>{c.x - 4, c.y - 4, c.x + 5, c.y + 5}));
+  const Pulsacion p = pla.ClickIzquierdo(c.x, c.y);
+  EXPECT_EQ(pla.Salida(0), 1);
+  EXPECT_EQ(p.que, Pulsacion::Que::Cruce);
+  EXPECT_EQ(p.indice, 64);
+  EXPECT_EQ((std::array<int, 4>{p.zona.izquierda, p.zona.arriba, p.zona.derecha, p.zona.abajo}),
+            (std::array<int, 4>{c.x - 4, c.y - 4, c.x + 5, c.y + 5}));
+  // Output W went high: its LED is part of what must be painted again.
+  EXPECT_TRUE(p.cambianLamparas);
+  const auto led = pla.LedDe(0).Region();
+  EXPECT_TRUE(p.lamparas.Contiene(led.izquierda, led.arriba));
   Pincha(64);
   EXPECT_FALSE(pla.Fusible(64));
   EXPECT_EQ(pla.Salida(0), 0);
@@ -252,9 +245,9 @@ TEST_F(PLA, QuitarUnPuntoRecalculaYRepintaSuCuadro) {
 
 TEST_F(PLA, ToleranciaDelClicEnUnCruce) {
   const Punto c = pla.PuntoDeCruce(10);
-  EXPECT_FALSE(pla.ClickIzquierdo(&ventana, c.x + 4, c.y + 3, 0, 0));  // 16 + 9 = 25
+  EXPECT_FALSE(pla.ClickIzquierdo(c.x + 4, c.y + 3));  // 16 + 9 = 25
   EXPECT_FALSE(pla.Fusible(10));
-  EXPECT_TRUE(pla.ClickIzquierdo(&ventana, c.x + 4, c.y + 2, 0, 0));  // 16 + 4 = 20
+  EXPECT_TRUE(pla.ClickIzquierdo(c.x + 4, c.y + 2));  // 16 + 4 = 20
   EXPECT_TRUE(pla.Fusible(10));
 }
 

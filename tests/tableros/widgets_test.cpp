@@ -7,25 +7,8 @@
 #include "brenvola/boards/visualizador_led.h"
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
-#include "plataforma/ventana.h"
 
 namespace {
-
-// Records direct drawing on a window.
-struct VentanaFalsa : Ventana {
-  struct Dibujo {
-    int x, y;
-    const Imagen* imagen;
-  };
-  std::vector<Dibujo> dibujos;
-  std::vector<const Imagen*> conocidas;
-  void DibujaDirecto(int x, int y, const Imagen& imagen, int, int, int, int) override {
-    dibujos.push_back({x, y, &imagen});
-  }
-  void Repinta() override {}
-  void Repinta(int, int, int, int) override {}
-  void MuevePuntero(int, int) override {}
-};
 
 struct Click {
   int x, y;
@@ -82,15 +65,13 @@ TEST(Interruptor, DibujaLaImagenDeSuEstado) {
   Interruptor s;
   s.Imagenes(&apagado, &encendido);
   s.UbicaEn(100, 60);
-  VentanaFalsa v;
-  s.Dibuja(v, Punto{30, 20});
+  Imagen antes(200, 100, 0);
+  {
+    Lienzo l(antes);
+    s.Dibuja(l);
+  }
+  EXPECT_EQ(antes.Pixel(100, 60), 0x111111u);
   s.ClickEn(101, 61);
-  s.Dibuja(v, Punto{0, 0});
-  ASSERT_EQ(v.dibujos.size(), 2u);
-  EXPECT_EQ(v.dibujos[0].x, 70);
-  EXPECT_EQ(v.dibujos[0].y, 40);
-  EXPECT_EQ(v.dibujos[0].imagen, &apagado);
-  EXPECT_EQ(v.dibujos[1].imagen, &encendido);
   Imagen lienzo(200, 100, 0);
   {
     Lienzo l(lienzo);
@@ -116,19 +97,21 @@ TEST(VisualizadorLed, DibujaSegunSuEstado) {
   VisualizadorLed led;
   led.Imagenes(&apagado, &encendido);
   led.UbicaEn(250, 80);
-  VentanaFalsa v;
-  led.Dibuja(v, Punto{200, 50});
-  led.Enciende(v);
+  auto dibujado = [&] {
+    Imagen lienzo(300, 120, 0);
+    {
+      Lienzo l(lienzo);
+      led.Dibuja(l);
+    }
+    return lienzo.Pixel(250, 80);
+  };
+  EXPECT_EQ(dibujado(), 0x000080u);
+  led.Estado(true);
   EXPECT_TRUE(led.Estado());
-  led.Apaga(v);
+  EXPECT_EQ(dibujado(), 0x0000FFu);
+  led.Estado(false);
   EXPECT_FALSE(led.Estado());
-  ASSERT_EQ(v.dibujos.size(), 3u);
-  EXPECT_EQ(v.dibujos[0].x, 50);
-  EXPECT_EQ(v.dibujos[0].y, 30);
-  EXPECT_EQ(v.dibujos[0].imagen, &apagado);
-  EXPECT_EQ(v.dibujos[1].x, 250) << "Enciende draws with no scroll offset";
-  EXPECT_EQ(v.dibujos[1].imagen, &encendido);
-  EXPECT_EQ(v.dibujos[2].imagen, &apagado);
+  EXPECT_EQ(dibujado(), 0x000080u);
 
   led.Estado(true);
   Imagen lienzo(300, 120, 0);

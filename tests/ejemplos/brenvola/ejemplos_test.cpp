@@ -37,14 +37,14 @@ std::vector<fs::path> ArchivosDeEjemplo() {
   return rutas;
 }
 
-Tablero* PrimerTablero(int tipo) {
+Tablero* PrimerTablero(Mesa& mesa, int tipo) {
   for (auto& t : mesa.tablero)
     if (t->Tipo() == tipo) return t.get();
   return nullptr;
 }
 
 // The port a wire end lies on, as the file reader finds it.
-Puerto* PuertoBajo(Punto p) {
+Puerto* PuertoBajo(Mesa& mesa, Punto p) {
   for (auto& t : mesa.tablero)
     if (Puerto* puerto = t->PuertoEn(p.x, p.y)) return puerto;
   return nullptr;
@@ -52,14 +52,15 @@ Puerto* PuertoBajo(Punto p) {
 
 class EjemplosDeCircuitos : public ::testing::Test {
  protected:
-  void SetUp() override { ReiniciaMesa(); }
-  void TearDown() override { ReiniciaMesa(); }
+  Mesa mesa;
+  void SetUp() override { ReiniciaMesa(mesa); }
+  void TearDown() override { ReiniciaMesa(mesa); }
 
   // Loads an example as "Recuperar..." builds it.
   void Carga(const fs::path& ruta) {
     CircuitoLeido circuito;
     ASSERT_EQ(LeeCircuito(LeeTexto(ruta), circuito), ResultadoDeLectura::Correcto) << ruta;
-    ConstruyeCircuito(circuito);
+    ConstruyeCircuito(mesa, circuito);
   }
 
   DialogosDePrueba dialogos;
@@ -73,33 +74,33 @@ TEST_F(EjemplosDeCircuitos, ThereIsAtLeastTheAndGate) {
 TEST_F(EjemplosDeCircuitos, EveryExampleLoadsWithEveryWireJoinedAndSettlesWhenSwitchedOn) {
   for (const fs::path& ruta : ArchivosDeEjemplo()) {
     SCOPED_TRACE(ruta.filename().string());
-    ReiniciaMesa();
+    ReiniciaMesa(mesa);
     ASSERT_NO_FATAL_FAILURE(Carga(ruta));
     // A loaded circuit writes back the very same text: nothing was dropped.
     std::ostringstream escrito;
-    EscribeCircuito(escrito);
+    EscribeCircuito(mesa, escrito);
     EXPECT_EQ(escrito.str(), LeeTexto(ruta));
     for (const Cable& c : mesa.cables.lista) {
-      Puerto* a = PuertoBajo(c.P(0));
-      Puerto* b = PuertoBajo(c.P(5));
+      Puerto* a = PuertoBajo(mesa, c.P(0));
+      Puerto* b = PuertoBajo(mesa, c.P(5));
       ASSERT_NE(a, nullptr);
       ASSERT_NE(b, nullptr);
       EXPECT_FALSE(a->EstaLibre());
       EXPECT_FALSE(b->EstaLibre());
     }
     for (const Componente& chip : mesa.componentes) EXPECT_TRUE(chip.EstaInsertado()) << chip.Codigo();
-    ConmutaEncendido();
+    ConmutaEncendido(mesa);
     EXPECT_TRUE(mesa.bON);
-    EXPECT_LT(EjecutaFunciones(), 1000);
-    ConmutaEncendido();
+    EXPECT_LT(EjecutaFunciones(mesa).pasadas, 1000);
+    ConmutaEncendido(mesa);
   }
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {
   ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "compuerta_and.txt"));
-  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(kInterruptores));
-  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(mesa, kInterruptores));
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(mesa, kLeds));
   ASSERT_NE(llaves, nullptr);
   ASSERT_NE(leds, nullptr);
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
@@ -109,10 +110,10 @@ TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {
   auto pon = [&](int i, bool alto) {
     if ((llaves->EstadoDeEntrada(i) != 0) == alto) return;
     ASSERT_TRUE(llaves->EntradaEn(llaves->EsquinaX() + 55 + 19 * i, llaves->EsquinaY() + 60));
-    ConmutaControl(*llaves);
+    ConmutaControl(mesa, *llaves);
   };
   EXPECT_FALSE(leds->EstadoDeLed(0));
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   const struct {
     bool a, b;
@@ -126,15 +127,15 @@ TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {
   // Switched off, the LED goes dark whatever the switches say.
   pon(0, true);
   pon(1, true);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_FALSE(leds->EstadoDeLed(0));
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(EjemplosDeCircuitos, TheAdderShowsTheSumOfBothSwitchNumbers) {
   ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "sumador.txt"));
-  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(kInterruptores));
-  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  auto* llaves = static_cast<TableroDeInterruptores*>(PrimerTablero(mesa, kInterruptores));
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(mesa, kLeds));
   ASSERT_NE(llaves, nullptr);
   ASSERT_NE(leds, nullptr);
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
@@ -142,9 +143,9 @@ TEST_F(EjemplosDeCircuitos, TheAdderShowsTheSumOfBothSwitchNumbers) {
   auto pon = [&](int i, bool alto) {
     if ((llaves->EstadoDeEntrada(i) != 0) == alto) return;
     ASSERT_TRUE(llaves->EntradaEn(llaves->EsquinaX() + 55 + 19 * i, llaves->EsquinaY() + 60));
-    ConmutaControl(*llaves);
+    ConmutaControl(mesa, *llaves);
   };
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   const struct {
     int a, b;
@@ -158,14 +159,14 @@ TEST_F(EjemplosDeCircuitos, TheAdderShowsTheSumOfBothSwitchNumbers) {
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(leds->EstadoDeLed(i), ((suma >> i) & 1) != 0) << c.a << "+" << c.b << " bit " << i;
   }
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
   ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "contador_binario.txt"));
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
-  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(mesa, kLeds));
   ASSERT_NE(leds, nullptr);
   ASSERT_TRUE(reloj->EstaVisible());
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
@@ -175,7 +176,7 @@ TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
     for (int i = 0; i < 4; ++i) n |= leds->EstadoDeLed(i) ? 1 << i : 0;
     return n;
   };
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   // Each falling edge of the fastest wave (every second tick) adds one,
   // wrapping from 15 to 0.
@@ -183,7 +184,7 @@ TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
   int pasos = 0;
   for (int tic = 0; tic < 40; ++tic) {
     reloj->Conmuta();
-    EjecutaFunciones();
+    EjecutaFunciones(mesa);
     const int ahora = cuenta();
     if (ahora != antes) {
       EXPECT_EQ(ahora, (antes + 1) % 16) << "tick " << tic;
@@ -192,39 +193,39 @@ TEST_F(EjemplosDeCircuitos, TheBinaryCounterCountsTheClockOnItsLeds) {
     antes = ahora;
   }
   EXPECT_EQ(pasos, 20);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(EjemplosDeCircuitos, TheFlipFlopTogglesOnEachPressOfTheButton) {
   ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "biestable.txt"));
-  Tablero* botones = PrimerTablero(kPulsadores);
-  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(kLeds));
+  Tablero* botones = PrimerTablero(mesa, kPulsadores);
+  auto* leds = static_cast<TableroDeLeds*>(PrimerTablero(mesa, kLeds));
   ASSERT_NE(botones, nullptr);
   ASSERT_NE(leds, nullptr);
   ASSERT_EQ(mesa.componentes.Cuantos(), 1);
   EXPECT_EQ(mesa.componentes[0].Codigo(), 7076);
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   ASSERT_TRUE(botones->EntradaEn(botones->EsquinaX() + 55, botones->EsquinaY() + 60));
   bool q = leds->EstadoDeLed(0);
   EXPECT_NE(leds->EstadoDeLed(1), q);
   for (int vez = 0; vez < 5; ++vez) {
-    ConmutaControl(*botones);  // pressed: no change until it comes up
+    ConmutaControl(mesa, *botones);  // pressed: no change until it comes up
     EXPECT_EQ(leds->EstadoDeLed(0), q) << vez;
-    ConmutaControl(*botones);  // released: the falling edge toggles
+    ConmutaControl(mesa, *botones);  // released: the falling edge toggles
     q = !q;
     EXPECT_EQ(leds->EstadoDeLed(0), q) << vez;
     EXPECT_EQ(leds->EstadoDeLed(1), !q) << vez;
   }
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
 TEST_F(EjemplosDeCircuitos, TheDecimalCounterShowsTheDigitsInTurn) {
   ASSERT_NO_FATAL_FAILURE(Carga(fs::path(CARPETA_EJEMPLOS) / "contador_decimal.txt"));
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
-  auto* display = static_cast<TableroDeSieteSegmentos*>(PrimerTablero(kSieteSegmentos));
+  auto* display = static_cast<TableroDeSieteSegmentos*>(PrimerTablero(mesa, kSieteSegmentos));
   ASSERT_NE(display, nullptr);
   ASSERT_EQ(mesa.componentes.Cuantos(), 2);
   // Segments a to g of each digit as the 7447 draws it (6 without a, 9 without d).
@@ -240,7 +241,7 @@ TEST_F(EjemplosDeCircuitos, TheDecimalCounterShowsTheDigitsInTurn) {
     return -1;
   };
   for (int s = 7; s < TableroDeSieteSegmentos::kSegmentos; ++s) EXPECT_FALSE(display->EstadoDeLed(s)) << s;
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   ASSERT_TRUE(mesa.bON);
   EXPECT_GE(digito(), 0) << "a digit shows from the start";
   // Every second tick the digit goes one up, from 9 back to 0.
@@ -248,7 +249,7 @@ TEST_F(EjemplosDeCircuitos, TheDecimalCounterShowsTheDigitsInTurn) {
   int pasos = 0;
   for (int tic = 0; tic < 40; ++tic) {
     reloj->Conmuta();
-    EjecutaFunciones();
+    EjecutaFunciones(mesa);
     const int ahora = digito();
     if (ahora != antes) {
       EXPECT_EQ(ahora, (antes + 1) % 10) << "tick " << tic;
@@ -258,7 +259,7 @@ TEST_F(EjemplosDeCircuitos, TheDecimalCounterShowsTheDigitsInTurn) {
   }
   EXPECT_EQ(pasos, 20);
   for (int s = 8; s < TableroDeSieteSegmentos::kSegmentos; ++s) EXPECT_FALSE(display->EstadoDeLed(s)) << s;
-  ConmutaEncendido();
+  ConmutaEncendido(mesa);
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 

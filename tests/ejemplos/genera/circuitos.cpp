@@ -44,7 +44,7 @@ bool CentroDePuerto(Tablero& t, const Puerto* puerto, Punto& centro) {
 
 // Lays a wire of colour `color` from port a of board ta to port b of board tb,
 // drawn as a drag that leaves a vertically and then turns towards b.
-bool Tiende(Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Color color) {
+bool Tiende(Mesa& mesa, Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Color color) {
   Punto ca, cb;
   if (a == nullptr || b == nullptr || !CentroDePuerto(ta, a, ca) || !CentroDePuerto(tb, b, cb)) return false;
   Cable cable;
@@ -52,7 +52,7 @@ bool Tiende(Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Color color) {
   cable.Inicia(ta.Identificador(), ca.x, ca.y);
   cable.Construye(ca.x, cb.y);
   cable.Concluye(tb.Identificador(), cb.x, cb.y);
-  return TiendeCable(a, b, cable) == Rechazo::Ninguno;
+  return TiendeCable(mesa, a, b, cable) == Rechazo::Ninguno;
 }
 
 struct Tramo {
@@ -64,17 +64,17 @@ struct Tramo {
 };
 
 // Lays every wire of a list.
-bool TiendeTodos(std::initializer_list<Tramo> tramos) {
+bool TiendeTodos(Mesa& mesa, std::initializer_list<Tramo> tramos) {
   for (const Tramo& t : tramos)
-    if (!Tiende(*t.ta, t.a, *t.tb, t.b, t.color)) return false;
+    if (!Tiende(mesa, *t.ta, t.a, *t.tb, t.b, t.color)) return false;
   return true;
 }
 
 // The supply to the upper rails (upper row VCC, lower row GND), and the upper
 // rails to the lower ones at the right end (lower row VCC, upper row GND).
-bool AlimentaRieles(Protoboard& p) {
+bool AlimentaRieles(Mesa& mesa, Protoboard& p) {
   Tablero& f = *mesa.fuentedc;
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&f, f.DireccionDePuerto(0), &p, p.DireccionDePuerto(RielSuperior(0, 0)), kRojo},
       {&f, f.DireccionDePuerto(4), &p, p.DireccionDePuerto(RielSuperior(1, 0)), kNegro},
       {&p, p.DireccionDePuerto(RielSuperior(0, 59)), &p, p.DireccionDePuerto(RielInferior(1, 59)), kRojo},
@@ -83,16 +83,16 @@ bool AlimentaRieles(Protoboard& p) {
 }
 
 // Two switches into one gate of a 7408; its output lights LED 0.
-bool CompuertaAnd() {
-  Protoboard& p = NuevaProtoboard(130, 40);
-  Tablero& llaves = *ColocaTablero(kInterruptores);
+bool CompuertaAnd(Mesa& mesa) {
+  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
+  Tablero& llaves = *ColocaTablero(mesa, kInterruptores);
   llaves.UbicaEn(150, 420);
-  Tablero& leds = *ColocaTablero(kLeds);
+  Tablero& leds = *ColocaTablero(mesa, kLeds);
   leds.UbicaEn(450, 420);
   constexpr int kColumna = 10;  // pin 14 over row E, pin 1 over row F
-  if (Enchufa(7008, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  if (Enchufa(mesa, 7008, p, kColumna) < 0 || !AlimentaRieles(mesa, p)) return false;
   auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&p, hueco(Arriba(kColumna, 0)), &p, hueco(RielSuperior(0, 10)), kRojo},      // pin 14 to VCC
       {&p, hueco(Abajo(kColumna + 6, 4)), &p, hueco(RielInferior(0, 16)), kNegro},  // pin 7 to GND
       {&llaves, llaves.DireccionDePuerto(TableroDeInterruptores::kPuertoVcc), &p, hueco(RielInferior(1, 1)), kRojo},
@@ -106,20 +106,20 @@ bool CompuertaAnd() {
 
 // A 74283 adding the 4-bit numbers A (switches 0 to 3) and B (switches 4
 // to 7) with no carry in; LEDs 0 to 3 show the sum and LED 4 the carry out.
-bool Sumador() {
-  Protoboard& p = NuevaProtoboard(130, 40);
-  Tablero& llaves = *ColocaTablero(kInterruptores);
+bool Sumador(Mesa& mesa) {
+  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
+  Tablero& llaves = *ColocaTablero(mesa, kInterruptores);
   llaves.UbicaEn(150, 420);
-  Tablero& leds = *ColocaTablero(kLeds);
+  Tablero& leds = *ColocaTablero(mesa, kLeds);
   leds.UbicaEn(450, 420);
   constexpr int kColumna = 10;  // pin 16 over row E, pin 1 over row F
-  if (Enchufa(7283, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  if (Enchufa(mesa, 7283, p, kColumna) < 0 || !AlimentaRieles(mesa, p)) return false;
   auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
   // Pins 1 to 8 run left to right under the channel, 9 to 16 right to left above it.
   auto pin = [&](int n) { return n <= 8 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 16 - n, 0)); };
   auto llave = [&](int i) { return llaves.DireccionDePuerto(3 * i); };
   auto led = [&](int i) { return leds.DireccionDePuerto(i); };
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&p, pin(16), &p, hueco(RielSuperior(0, 10)), kRojo},  // VCC
       {&p, pin(8), &p, hueco(RielInferior(0, 17)), kNegro},  // GND
       {&p, pin(7), &p, hueco(RielInferior(0, 16)), kNegro},  // carry in low
@@ -145,20 +145,20 @@ bool Sumador() {
 // A 7493 counting the clock board's fastest wave in binary: QA feeds the
 // second stage's clock, both resets sit at ground, and LEDs 0 to 3 show QA
 // to QD.
-bool ContadorBinario() {
-  Protoboard& p = NuevaProtoboard(130, 40);
+bool ContadorBinario(Mesa& mesa) {
+  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
-  Tablero& leds = *ColocaTablero(kLeds);
+  Tablero& leds = *ColocaTablero(mesa, kLeds);
   leds.UbicaEn(450, 420);
   constexpr int kColumna = 10;  // pin 14 over row E, pin 1 over row F
-  if (Enchufa(7093, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  if (Enchufa(mesa, 7093, p, kColumna) < 0 || !AlimentaRieles(mesa, p)) return false;
   auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
   // Pins 1 to 7 run left to right under the channel, 8 to 14 right to left above it.
   auto pin = [&](int n) { return n <= 7 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 14 - n, 0)); };
   auto pin2 = [&](int n) { return n <= 7 ? hueco(Abajo(kColumna + n - 1, 3)) : hueco(Arriba(kColumna + 14 - n, 1)); };
   auto led = [&](int i) { return leds.DireccionDePuerto(i); };
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&p, pin(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
       {&p, pin(10), &p, hueco(RielSuperior(1, 14)), kNegro},  // GND
       {&p, pin(2), &p, hueco(RielInferior(0, 11)), kNegro},   // R0(1)
@@ -177,18 +177,18 @@ bool ContadorBinario() {
 
 // One JK flip-flop of a 7476 with J, K, preset and clear held high, so each
 // press of push-button 0 (its clock) toggles it; LED 0 shows Q and LED 1 Q'.
-bool Biestable() {
-  Protoboard& p = NuevaProtoboard(130, 40);
-  Tablero& botones = *ColocaTablero(kPulsadores);
+bool Biestable(Mesa& mesa) {
+  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
+  Tablero& botones = *ColocaTablero(mesa, kPulsadores);
   botones.UbicaEn(150, 420);
-  Tablero& leds = *ColocaTablero(kLeds);
+  Tablero& leds = *ColocaTablero(mesa, kLeds);
   leds.UbicaEn(450, 420);
   constexpr int kColumna = 10;  // pin 16 over row E, pin 1 over row F
-  if (Enchufa(7076, p, kColumna) < 0 || !AlimentaRieles(p)) return false;
+  if (Enchufa(mesa, 7076, p, kColumna) < 0 || !AlimentaRieles(mesa, p)) return false;
   auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
   auto pin = [&](int n) { return n <= 8 ? hueco(Abajo(kColumna + n - 1, 4)) : hueco(Arriba(kColumna + 16 - n, 0)); };
   auto led = [&](int i) { return leds.DireccionDePuerto(i); };
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&p, pin(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
       {&p, pin(13), &p, hueco(RielSuperior(1, 13)), kNegro},  // GND
       {&p, pin(2), &p, hueco(RielInferior(1, 11)), kRojo},    // preset off
@@ -207,15 +207,15 @@ bool Biestable() {
 // A 7490 counting the clock board's fastest wave in BCD (QA feeds the
 // second stage, every reset at ground) into a 7447 that lights the first
 // digit of the seven-segment display.
-bool ContadorDecimal() {
-  Protoboard& p = NuevaProtoboard(130, 40);
+bool ContadorDecimal(Mesa& mesa) {
+  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
-  Tablero& display = *ColocaTablero(kSieteSegmentos);
+  Tablero& display = *ColocaTablero(mesa, kSieteSegmentos);
   display.UbicaEn(450, 420);
   constexpr int kContador = 10;       // 7490: pin 14 over row E, pin 1 over row F
   constexpr int kDecodificador = 25;  // 7447: pin 16 over row E, pin 1 over row F
-  if (Enchufa(7090, p, kContador) < 0 || Enchufa(7047, p, kDecodificador) < 0 || !AlimentaRieles(p)) return false;
+  if (Enchufa(mesa, 7090, p, kContador) < 0 || Enchufa(mesa, 7047, p, kDecodificador) < 0 || !AlimentaRieles(mesa, p)) return false;
   auto hueco = [&](int i) { return p.DireccionDePuerto(i); };
   // Pin n of a chip of `patas` pins at column c; `fila` counts away from the chip.
   auto pin = [&](int c, int patas, int n, int fila = 0) {
@@ -225,7 +225,7 @@ bool ContadorDecimal() {
   auto contador = [&](int n, int fila = 0) { return pin(kContador, 14, n, fila); };
   auto decodificador = [&](int n) { return pin(kDecodificador, 16, n); };
   auto segmento = [&](int s) { return display.DireccionDePuerto(s); };
-  return TiendeTodos({
+  return TiendeTodos(mesa, {
       {&p, contador(5), &p, hueco(RielInferior(1, 14)), kRojo},    // VCC
       {&p, contador(10), &p, hueco(RielSuperior(1, 14)), kNegro},  // GND
       {&p, contador(2), &p, hueco(RielInferior(0, 11)), kNegro},   // R0(1)
@@ -263,20 +263,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path carpeta = argv[1];
-  const std::map<std::string, std::function<bool()>> ejemplos = {
+  const std::map<std::string, std::function<bool(Mesa&)>> ejemplos = {
       {"compuerta_and.txt", CompuertaAnd},       {"sumador.txt", Sumador},
       {"contador_binario.txt", ContadorBinario}, {"biestable.txt", Biestable},
       {"contador_decimal.txt", ContadorDecimal},
   };
   for (const auto& [nombre, monta] : ejemplos) {
-    ReiniciaMesa();
-    InicializaMesa();
-    if (!monta()) {
+    Mesa mesa;
+    InicializaMesa(mesa);
+    if (!monta(mesa)) {
       std::fprintf(stderr, "%s: el circuito no se pudo montar\n", nombre.c_str());
       return 1;
     }
     std::ostringstream texto;
-    EscribeCircuito(texto);
+    EscribeCircuito(mesa, texto);
     std::ofstream archivo(carpeta / nombre, std::ios::binary | std::ios::trunc);
     archivo << texto.str();
     archivo.close();
@@ -285,6 +285,5 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  ReiniciaMesa();
   return 0;
 }
