@@ -334,7 +334,7 @@ TEST_F(ArchivosBrenvola, UnNombreQueNoEsUtf8SeAbreYSeGuardaConSusBytes) {
   // "Almacenar" replaces that same file.
   ModificaYAlmacena();
   EXPECT_TRUE(TextosDeMensajes().empty());
-  EXPECT_FALSE(bModificado);
+  EXPECT_FALSE(doc.bModificado);
   EXPECT_NE(prueba::LeeBytes(ruta).find("\n4\n"), std::string::npos) << "four boards saved";
   EXPECT_EQ(prueba::NombresEnBytes(enBytes), std::vector<std::string>{nombre});
 }
