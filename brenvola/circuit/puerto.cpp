@@ -17,14 +17,22 @@ Puerto::~Puerto() = default;
 
 namespace {
 
-// The last write's mark; every port a write reaches takes a fresh one. Marks
-// are unique across threads, so a table one thread wrote and another writes
-// next never takes an old mark for the current one.
-std::atomic<std::uint64_t> ultimaEscritura{0};
+// The writes of one thread: the last write's mark, and the strips still to be
+// written. Writes never re-enter, so one list serves every table the thread
+// works on. Each thread draws its marks from a range of its own, so a table
+// one thread wrote and another writes next never takes an old mark for the
+// current one.
+struct Escrituras {
+  std::uint64_t ultima;
+  std::vector<Puerto*> pendientes;
+};
 
-// Strips still to be written. Writes never re-enter, so one list per thread
-// serves every table that thread works on.
-thread_local std::vector<Puerto*> pendientes;
+std::atomic<std::uint64_t> hilos{0};
+
+Escrituras& EscriturasDelHilo() {
+  thread_local Escrituras escrituras{(hilos.fetch_add(1, std::memory_order_relaxed) + 1) << 40, {}};
+  return escrituras;
+}
 
 }  // namespace
 
@@ -32,7 +40,7 @@ thread_local std::vector<Puerto*> pendientes;
 // members, except p's own. A far end that is a strip of one (a lone terminal,
 // the shared chip-pin port) is written at once, since nothing leads on from it.
 template <class Asigna>
-inline void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna) {
+inline void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna, std::vector<Puerto*>& pendientes) {
   Puerto* const primero = p - p->numeroDeAnteriores;
   Puerto* const ultimo = p + p->numeroDeSiguientes;
   for (Puerto* m = primero; m <= ultimo; ++m) {
@@ -51,13 +59,15 @@ inline void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna) {
 
 template <class Asigna>
 void EscrituraEsparcida(Puerto* inicio, Asigna asigna) {
-  const std::uint64_t marca = ultimaEscritura.fetch_add(1, std::memory_order_relaxed) + 1;
+  Escrituras& e = EscriturasDelHilo();
+  const std::uint64_t marca = ++e.ultima;
+  std::vector<Puerto*>& pendientes = e.pendientes;
   pendientes.clear();
-  EscribeTira(inicio, marca, asigna);
+  EscribeTira(inicio, marca, asigna, pendientes);
   while (!pendientes.empty()) {
     Puerto* p = pendientes.back();
     pendientes.pop_back();
-    if (p->visita != marca) EscribeTira(p, marca, asigna);
+    if (p->visita != marca) EscribeTira(p, marca, asigna, pendientes);
   }
 }
 

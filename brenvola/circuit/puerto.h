@@ -92,7 +92,7 @@ class Puerto {
   template <class Asigna>
   friend void EscrituraDePaso(Puerto* inicio, Asigna asigna);
   template <class Asigna>
-  friend void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna);
+  friend void EscribeTira(Puerto* p, std::uint64_t marca, Asigna& asigna, std::vector<Puerto*>& pendientes);
 };
 
 // Appends to `alcanzados` every port a spreading write from `inicio` would
