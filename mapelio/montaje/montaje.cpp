@@ -7,6 +7,8 @@
 #include "brenvola/circuit/mesa.h"
 #include "brenvola/circuit/operaciones.h"
 #include "mapelio/nucleo/expresiones.h"
+#include "mapelio/nucleo/minimo_exacto.h"
+#include "mapelio/nucleo/ramas_minimas.h"
 #include "mapelio/nucleo/textos.h"
 
 namespace montaje {
@@ -38,6 +40,15 @@ std::optional<Raiz> RaizDeSolucion(const Solucion& s, std::string_view nombre) {
   const RamaSolucion* r = Rama(s, nombre);
   if (r == nullptr) return std::nullopt;
   return Raiz{r->forma == FormaTermino::Suma ? Forma::ProductoDeSumas : Forma::SumaDeProductos, r->terminos};
+}
+
+Solucion SolucionDeFuncion(Funcion f, FuenteAzar azar) {
+  if (Minimizador::RellenaIndefinidos(f).unos == 0) return ConstruyeSolucion(f, {});
+  Minimizador z(std::move(azar));
+  const Soluciones r = ResuelveConMinimos(z, f.NumVar(), f.Tabla());
+  Solucion s = ConstruyeSolucion(f, r.karnaugh);
+  AgregaRamasMinimas(s, r);
+  return s;
 }
 
 bool ConstruyeEnMesa(const Plano& plano) {

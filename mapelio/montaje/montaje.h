@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "mapelio/montaje/plano.h"
+#include "mapelio/nucleo/minimizador.h"
 #include "mapelio/nucleo/modelo_forma.h"
 
 namespace montaje {
@@ -37,6 +38,10 @@ struct Circuito {
   int rutasForzadas = 0;          // see Plano
 };
 Circuito MontaCircuito(int numVar, const Raiz& raiz);
+
+// The solution Resolver shows for f (undefined entries read as zeros): the canonical forms,
+// "Karnaugh" and, when f has a one, the minimum forms.
+Solucion SolucionDeFuncion(Funcion f, FuenteAzar azar = FuenteAzarDelReloj());
 
 // Builds a plan on the work table, which must hold only what a new circuit holds. False when
 // the table refused a board, a chip or a wire (the plan is then wrong).

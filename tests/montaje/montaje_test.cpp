@@ -5,6 +5,7 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 
 #include "brenvola/boards/tablero_de_interruptores.h"
@@ -24,19 +25,14 @@ using namespace montaje;
 
 namespace {
 
+int rutasForzadas = 0;  // summed over every circuit built, reported at the end
+
 const std::string_view kRaices[] = {RAIZ_KARNAUGH, RAIZ_MINIMA_SOP, RAIZ_MINIMA_POS, RAIZ_NAND};
 
-// The whole solution of Resolver, with a seeded random source. Without a one Resolver stops
-// before the minima, and the tree holds only the canonical forms and an empty "Karnaugh".
-Solucion Resuelve(Funcion f, unsigned semilla) {
-  const Recuento cuenta = Minimizador::RellenaIndefinidos(f);
-  if (cuenta.unos == 0) return ConstruyeSolucion(f, {});
-  std::mt19937 azar(semilla);
-  Minimizador z([&](int limite) { return static_cast<int>(azar() % static_cast<unsigned>(limite)); });
-  const Soluciones r = ResuelveConMinimos(z, f.NumVar(), f.Tabla());
-  Solucion s = ConstruyeSolucion(f, r.karnaugh);
-  AgregaRamasMinimas(s, r);
-  return s;
+// The whole solution of Resolver, with a seeded random source.
+Solucion Resuelve(const Funcion& f, unsigned semilla) {
+  auto azar = std::make_shared<std::mt19937>(semilla);
+  return SolucionDeFuncion(f, [azar](int limite) { return static_cast<int>((*azar)() % static_cast<unsigned>(limite)); });
 }
 
 Funcion FuncionDe(int numVar, const std::function<Entrada(int)>& entrada) {
@@ -98,6 +94,25 @@ void CompruebaEmpaque(const Montaje& m, const std::string& caso) {
   for (int v : veces) EXPECT_EQ(v, 1) << caso;
 }
 
+// No piece of any wire (a band five pixels wide) passes over a chip's picture: its body, its
+// label or its pins.
+void CompruebaTrazado(const Plano& plano, const std::string& caso) {
+  for (const ChipPlano& chip : plano.chips) {
+    const Punto e = CentroDe(plano, {chip.tablero, 5 * chip.columna + 4});
+    const int izq = e.x - 6, arr = e.y, der = izq + 13 * 7 - 1, aba = arr + 40;
+    for (const CablePlano& c : plano.cables) {
+      for (std::size_t i = 0; i + 1 < c.puntos.size(); ++i) {
+        const Punto a = c.puntos[i], b = c.puntos[i + 1];
+        const int x0 = std::min(a.x, b.x) - 2, x1 = std::max(a.x, b.x) + 2;
+        const int y0 = std::min(a.y, b.y) - 2, y1 = std::max(a.y, b.y) + 2;
+        ASSERT_TRUE(x1 < izq || x0 > der || y1 < arr || y0 > aba)
+            << caso << ": el cable de (" << c.puntos[0].x << "," << c.puntos[0].y << ") cruza el chip " << chip.codigo
+            << " de la columna " << chip.columna;
+      }
+    }
+  }
+}
+
 struct Resultado {
   bool cabe = false;
 };
@@ -124,6 +139,8 @@ Resultado MontaYComprueba(const Funcion& f, const Solucion& s, std::string_view 
     return {};
   }
   EXPECT_EQ(c.texto.rfind("Version 0.9.7", 0), 0u) << caso;
+  CompruebaTrazado(Planifica(m), caso);
+  rutasForzadas += c.rutasForzadas;
   CompruebaBarrido(c.texto, f, caso);
   return {true};
 }
@@ -183,6 +200,7 @@ TEST(Montaje, FuncionesAleatoriasDeTresASeisVariables) {
   }
   for (auto [n, c] : caben)
     std::cout << n << " variables: " << c.first << " de " << c.second << " montajes caben en la mesa\n";
+  std::cout << "rutas forzadas: " << rutasForzadas << "\n";
 }
 
 TEST(Montaje, FuncionDemasiadoGrandeNoSeEscribe) {
