@@ -53,6 +53,7 @@ TForm1::TForm1(QWidget* padre)
   CreaArbol();
   CreaHistorial();
   CreaAgrupaciones();
+  CreaMontaje();
 
   // Status bar with the progress bar over panel 7.
   sBarBaja = new BarraEstado(this);

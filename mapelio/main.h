@@ -213,4 +213,20 @@ class TForm1 : public QWidget {
   // repaints the map.
   void ActualizaAgrupaciones();
   std::vector<Lazo> lazosVisibles_;
+
+  // --- the solution built on Brenvola's breadboard ---
+ public:
+  QPushButton* sbMontar = nullptr;  // "Montar en Brenvola", enabled after Resolver
+  QMenu* menuMontar = nullptr;      // the roots that can be built, the selected one first
+  // Builds root `raiz` of the solution as a Brenvola circuit file: says so and writes nothing
+  // when it does not fit the table; otherwise asks for the file, writes it and, when Brenvola
+  // is installed beside Mapelio, offers to open it there. True when the file was written.
+  bool MontaEnBrenvola(const std::string& raiz);
+  // The root the tree's selection belongs to when it can be built, else "Karnaugh".
+  std::string RaizParaMontar() const;
+
+ private:
+  void CreaMontaje();
+  void ActualizaMontaje();
+  void sbMontarClick();
 };

@@ -140,6 +140,7 @@ void TForm1::ReconstruyeArbol() {
   tvSolu->setUpdatesEnabled(true);
   tvSolu->expandAll();
   ActualizaCopiar();
+  ActualizaMontaje();
 }
 
 std::optional<NodoSolucion> TForm1::NodoDeItem(const QTreeWidgetItem* item) {

@@ -70,6 +70,7 @@ void TForm1::ColocaAgrupaciones() {
   const int y = sgKarna->geometry().bottom() + 10;
   cbAgrupaciones->move(sgKarna->x(), y + (sbExportarMapa->height() - cbAgrupaciones->height()) / 2);
   sbExportarMapa->move(cbAgrupaciones->geometry().right() + 16, y);
+  if (sbMontar != nullptr) sbMontar->move(sbExportarMapa->geometry().right() + 8, y);
 }
 
 void TForm1::cbAgrupacionesClick() { ActualizaAgrupaciones(); }
