@@ -65,6 +65,10 @@ std::vector<int> Pistas(int zona) {
 }
 int ZonaDe(int protoboard, bool arriba) { return 1 + 2 * protoboard + (arriba ? 0 : 1); }
 
+// Lanes of their own beside the breadboards: variable i on the left, its negation on the right.
+int CarrilDeVariable(int i) { return kXProtoboard - 8 - 7 * i; }
+int CarrilDeNegada(int i) { return kXProtoboard + Protoboard::kAncho + 52 + 7 * i; }
+
 // A straight piece of a route, and which net it carries.
 struct Tramo {
   bool vertical;
@@ -99,7 +103,7 @@ class Trazador {
 
   // A wire between two ends, leaving each by its zone: a U through one track when both share
   // a zone, otherwise down (or up) a free column between the two zones.
-  void Ruta(const Extremo& a, const Extremo& b, Color color, int red) {
+  void Ruta(const Extremo& a, const Extremo& b, Color color, int red, std::optional<int> propio = std::nullopt) {
     if (a.zona == b.zona) {
       std::optional<std::array<Punto, 6>> primera;
       for (int y : Pistas(a.zona)) {
@@ -112,10 +116,13 @@ class Trazador {
     }
     std::vector<int> carriles;
     for (int c : kColumnasLibres) carriles.push_back(XColumna(c));
-    for (int i = 0; i < 6; ++i) carriles.push_back(kXProtoboard + Protoboard::kAncho + 8 + 7 * i);
+    for (int i = 0; i < 6; ++i) carriles.push_back(kXProtoboard + Protoboard::kAncho + 8 + 7 * i);  // up to the LEDs
     std::sort(carriles.begin(), carriles.end(), [&](int u, int v) {
       return std::abs(u - a.p.x) + std::abs(u - b.p.x) < std::abs(v - a.p.x) + std::abs(v - b.p.x);
     });
+    // A net with a lane of its own beside the breadboards tries it first: it crosses no
+    // channel, so the free columns stay for the others.
+    if (propio) carriles.insert(carriles.begin(), *propio);
     ConCarril(a, b, carriles, Pistas(a.zona), color, red);
   }
 
@@ -123,7 +130,7 @@ class Trazador {
   // beside the breadboards, down to a track of the far end's zone and on to it.
   void DesdeInterruptor(int i, const Extremo& a, const Extremo& b, Color color, int red) {
     const int y = kSitioInterruptores.y - 8 - 7 * i;
-    const int x = kXProtoboard - 8 - 7 * i;
+    const int x = CarrilDeVariable(i);
     ConCarril({a.lugar, {a.p.x, y}, -1}, b, {x}, {y}, color, red, a.p);
   }
 
@@ -191,7 +198,7 @@ class Trazador {
     for (const Tramo& t : tramos_) {
       if (t.red == red) continue;
       if (t.vertical == vertical) {
-        if (std::abs(t.fijo - fijo) < 7 && t.desde <= hasta + 3 && desde <= t.hasta + 3) return false;
+        if (std::abs(t.fijo - fijo) < 6 && t.desde <= hasta + 3 && desde <= t.hasta + 3) return false;
         continue;
       }
       // Crossing point: (t.fijo on our axis, fijo on theirs).
@@ -336,7 +343,8 @@ Plano Planifica(const Montaje& m) {
     return en(p.tablero, Hueco(p.columna, p.arriba, fila), ZonaDe(p.protoboard, p.arriba));
   };
   const Extremo led = en(kTableroLeds, 0, 0);
-  auto cadena = [&](std::vector<Patilla> pines, int variable, bool aLed, Color color, int red) {
+  auto cadena = [&](std::vector<Patilla> pines, int variable, bool aLed, Color color, int red,
+                    std::optional<int> carril) {
     std::sort(pines.begin(), pines.end(), [](const Patilla& a, const Patilla& b) {
       return std::make_tuple(a.tablero, !a.arriba, a.columna) < std::make_tuple(b.tablero, !b.arriba, b.columna);
     });
@@ -351,9 +359,9 @@ Plano Planifica(const Montaje& m) {
     for (std::size_t i = 1; i < pines.size(); ++i) {
       const Extremo a = acceso(pines[i - 1]);
       const Extremo b = acceso(pines[i]);
-      t.Ruta(a, b, color, red);
+      t.Ruta(a, b, color, red, carril);
     }
-    if (aLed && !pines.empty()) t.Ruta(acceso(pines.back()), led, color, red);
+    if (aLed && !pines.empty()) t.Ruta(acceso(pines.back()), led, color, red, carril);
   };
   auto pinesDe = [&](const Senal& s) {
     auto it = miembros.find(clave(s));
@@ -361,11 +369,14 @@ Plano Planifica(const Montaje& m) {
   };
   for (int i = 0; i < m.red.numVar; ++i) {
     const Senal s{Senal::Tipo::Variable, i};
-    cadena(pinesDe(s), i, m.red.salida == s, ColorDeVariable(i), i);
+    cadena(pinesDe(s), i, m.red.salida == s, ColorDeVariable(i), i, CarrilDeVariable(i));
   }
   for (std::size_t g = 0; g < m.red.puertas.size(); ++g) {
     const Senal s{Senal::Tipo::Salida, static_cast<int>(g)};
-    cadena(pinesDe(s), -1, m.red.salida == s, kColorSalida, 100 + static_cast<int>(g));
+    const Compuerta& puerta = m.red.puertas[g];
+    const bool negada = puerta.tipo == Puerta::Not && puerta.entradas[0].tipo == Senal::Tipo::Variable;
+    cadena(pinesDe(s), -1, m.red.salida == s, kColorSalida, 100 + static_cast<int>(g),
+           negada ? std::optional<int>(CarrilDeNegada(puerta.entradas[0].indice)) : std::nullopt);
   }
   if (m.red.salida.tipo == Senal::Tipo::Uno)
     t.Ruta(led, en(primera, RielSuperior(0, kRielUnoConstante), 0), kColorVcc, kRedVcc);

@@ -25,7 +25,8 @@ using namespace montaje;
 
 namespace {
 
-int rutasForzadas = 0;  // summed over every circuit built, reported at the end
+// Per variable count: circuits built, and of those how many with no forced route (reported).
+std::map<int, std::pair<int, int>> ordenados;
 
 const std::string_view kRaices[] = {RAIZ_KARNAUGH, RAIZ_MINIMA_SOP, RAIZ_MINIMA_POS, RAIZ_NAND};
 
@@ -140,7 +141,8 @@ Resultado MontaYComprueba(const Funcion& f, const Solucion& s, std::string_view 
   }
   EXPECT_EQ(c.texto.rfind("Version 0.9.7", 0), 0u) << caso;
   CompruebaTrazado(Planifica(m), caso);
-  rutasForzadas += c.rutasForzadas;
+  ordenados[f.NumVar()].first += c.rutasForzadas == 0;
+  ++ordenados[f.NumVar()].second;
   CompruebaBarrido(c.texto, f, caso);
   return {true};
 }
@@ -200,7 +202,8 @@ TEST(Montaje, FuncionesAleatoriasDeTresASeisVariables) {
   }
   for (auto [n, c] : caben)
     std::cout << n << " variables: " << c.first << " de " << c.second << " montajes caben en la mesa\n";
-  std::cout << "rutas forzadas: " << rutasForzadas << "\n";
+  for (auto [n, c] : ordenados)
+    std::cout << n << " variables: " << c.first << " de " << c.second << " montajes sin cables superpuestos\n";
 }
 
 TEST(Montaje, FuncionDemasiadoGrandeNoSeEscribe) {
