@@ -25,10 +25,15 @@ constexpr Punto kSitioFuente{10, 110};
 constexpr Punto kSitioInterruptores{kXProtoboard + 380, 90};
 constexpr Punto kSitioLeds{kXProtoboard + 666, 110};
 
-// Chip m of a breadboard has pin 14 over column 3 + 8m: one free column between chips for
-// wires down to the lower half, and free columns at both ends.
-int ColumnaDeChip(int m) { return 3 + 8 * m; }
-constexpr int kColumnasLibres[] = {0, 1, 2, 10, 18, 26, 34, 42, 50, 58, 59, 60, 61, 62, 63};
+// Chips are spread over as many breadboards as keep at most four on each (more room for the
+// wires between them), up to seven on a breadboard when the table needs it. A breadboard has
+// seven places for chips, pin 14 over column 3 + 8s: a free column between two places for
+// wires down to the lower half, free columns at both ends, and a rail hole in line with every
+// chip pin. Up to four chips take every other place; more spread over all seven.
+int ColumnaDeChip(int m, int porProtoboard) {
+  const int sitio = porProtoboard <= 4 ? 2 * m : (6 * m + (porProtoboard - 1) / 2) / (porProtoboard - 1);
+  return 3 + 8 * sitio;
+}
 
 // Rail holes (column j of a row of 60, over hole column j + 2) with a fixed use.
 constexpr int kRielEntradaVcc = 0;   // upper row 0: supply or breadboard above; lower row 1: next one
@@ -86,7 +91,8 @@ struct Extremo {
 
 class Trazador {
  public:
-  explicit Trazador(Plano& plano) : plano_(plano) {}
+  // `libres`: the columns no chip takes on any breadboard, where wires may cross the channel.
+  Trazador(Plano& plano, std::vector<int> libres) : plano_(plano), libres_(std::move(libres)) {}
 
   // Lays a wire of the given points and records its pieces.
   void Cable(const Extremo& a, const Extremo& b, const std::array<Punto, 6>& puntos, Color color, int red) {
@@ -115,14 +121,14 @@ class Trazador {
       return Cable(a, b, *primera, color, red);
     }
     std::vector<int> carriles;
-    for (int c : kColumnasLibres) carriles.push_back(XColumna(c));
+    for (int c : libres_) carriles.push_back(XColumna(c));
     for (int i = 0; i < 6; ++i) carriles.push_back(kXProtoboard + Protoboard::kAncho + 8 + 7 * i);  // up to the LEDs
-    std::sort(carriles.begin(), carriles.end(), [&](int u, int v) {
+    // A net with a lane of its own beside the breadboards takes it where it is as short as a
+    // free column: that lane crosses no channel and leaves the free columns to the others.
+    if (propio) carriles.push_back(*propio);
+    std::stable_sort(carriles.begin(), carriles.end(), [&](int u, int v) {
       return std::abs(u - a.p.x) + std::abs(u - b.p.x) < std::abs(v - a.p.x) + std::abs(v - b.p.x);
     });
-    // A net with a lane of its own beside the breadboards tries it first: it crosses no
-    // channel, so the free columns stay for the others.
-    if (propio) carriles.insert(carriles.begin(), *propio);
     ConCarril(a, b, carriles, Pistas(a.zona), color, red);
   }
 
@@ -211,6 +217,7 @@ class Trazador {
   }
 
   Plano& plano_;
+  std::vector<int> libres_;
   std::vector<Tramo> tramos_;
 };
 
@@ -267,14 +274,22 @@ Punto CentroDe(const Plano& p, const Lugar& l) {
 Plano Planifica(const Montaje& m) {
   Plano plano;
   const int chips = static_cast<int>(m.chips.size());
-  const int protoboards = std::max(1, (chips + kChipsPorProtoboard - 1) / kChipsPorProtoboard);
+  const int protoboards = std::clamp((chips + 3) / 4, std::max(1, (chips + kChipsPorProtoboard - 1) / kChipsPorProtoboard),
+                                     kProtoboardsEnMesa);
+  const int porProtoboard = std::max(1, (chips + protoboards - 1) / protoboards);
   plano.tableros = {{kFuenteDC, kSitioFuente}, {kTemporizadores, {80, 400}}, {kInterruptores, kSitioInterruptores}, {kLeds, kSitioLeds}};
   for (int k = 0; k < protoboards; ++k) plano.tableros.push_back({kProtoboard, {kXProtoboard, YProtoboard(k)}});
   for (int i = 0; i < chips; ++i)
-    plano.chips.push_back({m.chips[static_cast<std::size_t>(i)].codigo, kPrimeraProtoboard + i / kChipsPorProtoboard,
-                           ColumnaDeChip(i % kChipsPorProtoboard)});
+    plano.chips.push_back({m.chips[static_cast<std::size_t>(i)].codigo, kPrimeraProtoboard + i / porProtoboard,
+                           ColumnaDeChip(i % porProtoboard, porProtoboard)});
+  std::vector<bool> ocupada(64, false);
+  for (const ChipPlano& c : plano.chips)
+    for (int k = 0; k < 7; ++k) ocupada[static_cast<std::size_t>(c.columna + k)] = true;
+  std::vector<int> libres;
+  for (int c = 0; c < 64; ++c)
+    if (!ocupada[static_cast<std::size_t>(c)]) libres.push_back(c);
 
-  Trazador t(plano);
+  Trazador t(plano, libres);
   auto en = [&](int tablero, int puerto, int zona = -1) {
     const Lugar l{tablero, puerto};
     return Extremo{l, CentroDe(plano, l), zona};

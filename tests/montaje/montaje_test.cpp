@@ -116,6 +116,7 @@ void CompruebaTrazado(const Plano& plano, const std::string& caso) {
 
 struct Resultado {
   bool cabe = false;
+  int rutasForzadas = 0;
 };
 
 // Builds root `raiz` of f, checks the netlist, the packing, the file and the sweep.
@@ -144,7 +145,7 @@ Resultado MontaYComprueba(const Funcion& f, const Solucion& s, std::string_view 
   ordenados[f.NumVar()].first += c.rutasForzadas == 0;
   ++ordenados[f.NumVar()].second;
   CompruebaBarrido(c.texto, f, caso);
-  return {true};
+  return {true, c.rutasForzadas};
 }
 
 Funcion Aleatoria(int numVar, std::mt19937& azar) {
@@ -177,8 +178,15 @@ TEST(Montaje, FuncionesFijasEnCadaRaiz) {
   for (const auto& c : casos) {
     const Solucion s = Resuelve(c.f, 7);
     // Every root the tree offers, the canonical forms too.
-    for (const std::string& raiz : RaicesMontables(s))
-      EXPECT_TRUE(MontaYComprueba(c.f, s, raiz, std::string(c.nombre) + " / " + raiz).cabe) << c.nombre << " " << raiz;
+    for (const std::string& raiz : RaicesMontables(s)) {
+      const Resultado r = MontaYComprueba(c.f, s, raiz, std::string(c.nombre) + " / " + raiz);
+      EXPECT_TRUE(r.cabe) << c.nombre << " " << raiz;
+      // The map's example is the one students copy first: every wire on a track of its own.
+      if (std::string_view(c.nombre) == "ejemplo del mapa" &&
+          std::find(std::begin(kRaices), std::end(kRaices), raiz) != std::end(kRaices)) {
+        EXPECT_EQ(r.rutasForzadas, 0) << raiz;
+      }
+    }
   }
 }
 
