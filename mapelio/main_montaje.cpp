@@ -52,7 +52,7 @@ void TForm1::sbMontarClick() {
     QAction* a = menuMontar->addAction(texto, this, [this, raiz] { MontaEnBrenvola(raiz); });
     if (raiz == elegida) menuMontar->setDefaultAction(a);
   }
-  menuMontar->popup(sbMontar->mapToGlobal(QPoint(0, sbMontar->height())), menuMontar->defaultAction());
+  menuMontar->popup(sbMontar->mapToGlobal(QPoint(0, sbMontar->height())));
 }
 
 bool TForm1::MontaEnBrenvola(const std::string& raiz) {
