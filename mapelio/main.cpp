@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "mapelio/about.h"
@@ -83,7 +84,11 @@ TForm1::TForm1(QWidget* padre)
   FormShow();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The undo stack empties itself when the window's children go, after this form's own part
+  // is gone: nothing of the form may hear it then.
+  if (historial != nullptr) historial->disconnect(this);
+}
 
 void TForm1::FormCreate() {
   // Panel 7 is drawn by the form: it holds the progress bar, flat, without an outer edge.

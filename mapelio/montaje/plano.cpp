@@ -74,10 +74,8 @@ int ZonaDe(int protoboard, bool arriba) { return 1 + 2 * protoboard + (arriba ? 
 int CarrilDeVariable(int i) { return kXProtoboard - 8 - 7 * i; }
 int CarrilDeNegada(int i) { return kXProtoboard + Protoboard::kAncho + 52 + 7 * i; }
 
-// A straight piece of a route, and which net it carries.
+// A straight piece of a route along a line, and which net it carries.
 struct Tramo {
-  bool vertical;
-  int fijo;  // x of a vertical piece, y of a horizontal one
   int desde, hasta;
   int red;
 };
@@ -187,10 +185,9 @@ class Trazador {
 
   void Registra(Punto a, Punto b, int red) {
     if (a == b) return;
-    if (a.x == b.x)
-      tramos_.push_back({true, a.x, std::min(a.y, b.y), std::max(a.y, b.y), red});
-    else
-      tramos_.push_back({false, a.y, std::min(a.x, b.x), std::max(a.x, b.x), red});
+    const bool vertical = a.x == b.x;
+    const Tramo t{vertical ? std::min(a.y, b.y) : std::min(a.x, b.x), vertical ? std::max(a.y, b.y) : std::max(a.x, b.x), red};
+    (vertical ? verticales_ : horizontales_)[vertical ? a.x : a.y].push_back(t);
   }
 
   // May a piece of net `red` go from a to b: no piece of another net runs along it within a
@@ -201,24 +198,27 @@ class Trazador {
     const int fijo = vertical ? a.x : a.y;
     const int desde = vertical ? std::min(a.y, b.y) : std::min(a.x, b.x);
     const int hasta = vertical ? std::max(a.y, b.y) : std::max(a.x, b.x);
-    for (const Tramo& t : tramos_) {
-      if (t.red == red) continue;
-      if (t.vertical == vertical) {
-        if (std::abs(t.fijo - fijo) < 6 && t.desde <= hasta + 3 && desde <= t.hasta + 3) return false;
-        continue;
+    const auto& paralelos = vertical ? verticales_ : horizontales_;
+    for (auto it = paralelos.lower_bound(fijo - 5); it != paralelos.end() && it->first <= fijo + 5; ++it)
+      for (const Tramo& t : it->second)
+        if (t.red != red && t.desde <= hasta + 3 && desde <= t.hasta + 3) return false;
+    // Pieces across: the crossing point is (their line on our axis, our line on theirs).
+    const auto& cruzados = vertical ? horizontales_ : verticales_;
+    for (auto it = cruzados.lower_bound(desde - 3); it != cruzados.end() && it->first <= hasta + 3; ++it) {
+      for (const Tramo& t : it->second) {
+        if (t.red == red || fijo < t.desde - 3 || fijo > t.hasta + 3) continue;
+        if (std::abs(it->first - desde) < 5 || std::abs(it->first - hasta) < 5 || std::abs(fijo - t.desde) < 5 ||
+            std::abs(fijo - t.hasta) < 5)
+          return false;
       }
-      // Crossing point: (t.fijo on our axis, fijo on theirs).
-      if (t.fijo < desde - 3 || t.fijo > hasta + 3 || fijo < t.desde - 3 || fijo > t.hasta + 3) continue;
-      if (std::abs(t.fijo - desde) < 5 || std::abs(t.fijo - hasta) < 5 || std::abs(fijo - t.desde) < 5 ||
-          std::abs(fijo - t.hasta) < 5)
-        return false;
     }
     return true;
   }
 
   Plano& plano_;
   std::vector<int> libres_;
-  std::vector<Tramo> tramos_;
+  // Pieces laid so far, by the x of the vertical ones and the y of the horizontal ones.
+  std::map<int, std::vector<Tramo>> verticales_, horizontales_;
 };
 
 // A pin of a placed chip: its column and side.
