@@ -174,16 +174,23 @@ TEST(Montaje, FuncionesFijasEnCadaRaiz) {
        })},
       {"variable sola", FuncionDe(3, [](int m) { return m >= 4 ? ENTRADA_UNO : ENTRADA_CERO; })},
       {"variable negada", FuncionDe(3, [](int m) { return m & 1 ? ENTRADA_CERO : ENTRADA_UNO; })},
+      // a·h + |b·g: the first and the last of eight switches.
+      {"ocho variables", FuncionDe(8, [](int m) {
+         const bool a = m & 0x80, b = m & 0x40, g = m & 0x02, h = m & 0x01;
+         return (a && h) || (!b && g) ? ENTRADA_UNO : ENTRADA_CERO;
+       })},
   };
   for (const auto& c : casos) {
     const Solucion s = Resuelve(c.f, 7);
     // Every root the tree offers, the canonical forms too.
     for (const std::string& raiz : RaicesMontables(s)) {
       const Resultado r = MontaYComprueba(c.f, s, raiz, std::string(c.nombre) + " / " + raiz);
+      // The minimised roots always fit; a canonical form of eight variables may not (then the
+      // limit message and no file were checked above).
+      if (std::find(std::begin(kRaices), std::end(kRaices), raiz) == std::end(kRaices)) continue;
       EXPECT_TRUE(r.cabe) << c.nombre << " " << raiz;
       // The map's example is the one students copy first: every wire on a track of its own.
-      if (std::string_view(c.nombre) == "ejemplo del mapa" &&
-          std::find(std::begin(kRaices), std::end(kRaices), raiz) != std::end(kRaices)) {
+      if (std::string_view(c.nombre) == "ejemplo del mapa") {
         EXPECT_EQ(r.rutasForzadas, 0) << raiz;
       }
     }
