@@ -20,7 +20,7 @@ namespace {
 // the breadboard above, and its upper and lower rails are joined at the right end.
 constexpr int kXProtoboard = 150;
 constexpr int kYProtoboard = 190;
-constexpr int kPasoProtoboard = 290;
+constexpr int kPasoProtoboard = 330;  // 54 pixels between two breadboards for wires
 constexpr Punto kSitioFuente{10, 110};
 constexpr Punto kSitioInterruptores{kXProtoboard + 380, 90};
 constexpr Punto kSitioLeds{kXProtoboard + 666, 110};
@@ -54,17 +54,25 @@ int YProtoboard(int k) { return kYProtoboard + kPasoProtoboard * k; }
 int XColumna(int c) { return kXProtoboard + 27 + 13 * c; }
 
 // Horizontal tracks of each routing zone (table y), nearest to the holes first: the strip
-// between the rails and the holes, then the gaps between hole rows. Zone 0 runs under the
+// between the rails and the holes, the gaps between hole rows, then the room outside the
+// rails, beyond the breadboard (shared with the breadboard next to it). Zone 0 runs under the
 // switch and LED boards, above the first breadboard.
 std::vector<int> Pistas(int zona) {
-  if (zona == 0) return {176, 182, 188, 194};
+  const std::vector<int> arriba = {176, 182, 188, 194};
+  if (zona == 0) return arriba;
   const int k = (zona - 1) / 2;
   const int y = YProtoboard(k);
   std::vector<int> r;
   if ((zona - 1) % 2 == 0) {
     for (int d : {59, 53, 47, 41, 35, 72, 85, 98}) r.push_back(y + d);
+    if (k == 0) {
+      r.insert(r.end(), arriba.rbegin(), arriba.rend());
+    } else {
+      for (int d = 4; d <= 58; d += 6) r.push_back(y - d);
+    }
   } else {
     for (int d : {216, 222, 228, 234, 240, 203, 190, 177}) r.push_back(y + d);
+    for (int d = 272; d <= 326 && y + d <= 1494; d += 6) r.push_back(y + d);
   }
   return r;
 }
