@@ -44,10 +44,10 @@ int main(int argc, char** argv) {
   LeeOrdenesSinPantalla(argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); });
   {
     // Building a circuit needs no window system at all.
-    QCoreApplication nucleo(argc, argv);
+    const QCoreApplication nucleo(argc, argv);
     QCommandLineParser ordenes;
     PreparaLinea(ordenes);
-    const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, nucleo);
+    const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
     if (ordenes.isSet(kMontar)) {
       if (!archivo || !ordenes.isSet(kCircuito)) {
         std::cerr << "--montar necesita un fichero KDF y --circuito con el fichero de circuito que se escribe\n";
