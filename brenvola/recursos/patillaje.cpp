@@ -6,15 +6,12 @@
 #include "brenvola/chips/componente.h"
 #include "brenvola/chips/familias/catalogo.h"
 #include "brenvola/chips/familias/patillaje.h"
+#include "brenvola/recursos/paleta.h"
 #include "plataforma/lienzo.h"
 
 namespace {
 
-constexpr Color kFondo = Rgb(255, 255, 255);
-constexpr Color kTinta = Rgb(0, 0, 0);
-constexpr Color kCuerpo = Rgb(60, 60, 60);
-constexpr Color kNumero = Rgb(255, 255, 255);
-constexpr Color kColorDePata = Rgb(150, 150, 150);
+using namespace paleta;
 
 constexpr int kMargen = 6;
 constexpr int kFila = 17;         // one pin pair per row
@@ -47,7 +44,7 @@ void EscribeNombre(Lienzo& l, int x, int y, std::string_view nombre) {
     const int ancho = l.AnchoDeTexto(texto);
     l.Texto(x, y, texto);
     if (t.negado) {
-      l.Lapiz(1, kTinta);
+      l.Lapiz(1, kNegro);
       l.MueveA(x, y + 1);
       l.LineaA(x + ancho, y + 1);
     }
@@ -80,7 +77,7 @@ Imagen DibujaPatillaje(int codigo) {
   const int cuerpoDer = cuerpoIzq + kAnchoCuerpo;
   const int cuerpoArriba = kMargen + kAltoTitulo;
   const int cuerpoAbajo = cuerpoArriba + pares * kFila + 4;
-  Imagen img(cuerpoDer + kLargoDePata + kHueco + anchoDerecho + kMargen, cuerpoAbajo + kMargen, kFondo);
+  Imagen img(cuerpoDer + kLargoDePata + kHueco + anchoDerecho + kMargen, cuerpoAbajo + kMargen, kBlanco);
   Lienzo l(img);
   l.Fuente("Arial", 12);
   l.FondoTransparente(true);
@@ -89,35 +86,35 @@ Imagen DibujaPatillaje(int codigo) {
   char etiqueta[32];
   EtiquetaDeChip(codigo, etiqueta, sizeof etiqueta);
   l.Fuente("Arial", 13, true);
-  l.ColorDeTexto(kTinta);
+  l.ColorDeTexto(kNegro);
   l.Texto((cuerpoIzq + cuerpoDer - l.AnchoDeTexto(etiqueta)) / 2, kMargen, etiqueta);
   l.Fuente("Arial", 12);
 
   // Body with the notch on top.
-  l.Lapiz(1, kTinta);
-  l.Pincel(kCuerpo);
+  l.Lapiz(1, kNegro);
+  l.Pincel(kGrisOscuro);
   l.Rectangulo(cuerpoIzq, cuerpoArriba, cuerpoDer, cuerpoAbajo);
   const int medio = (cuerpoIzq + cuerpoDer) / 2;
   // The notch: a half disc bitten out of the top edge.
   l.SinLapiz();
-  l.Pincel(kFondo);
+  l.Pincel(kBlanco);
   l.Elipse(medio - 6, cuerpoArriba - 6, medio + 7, cuerpoArriba + 7);
 
   for (int fila = 0; fila < pares; ++fila) {
     const int y = cuerpoArriba + 4 + fila * kFila + kFila / 2;
     const int texto = y - altoTexto / 2;
     // Stubs.
-    l.Lapiz(3, kColorDePata);
+    l.Lapiz(3, kPatilla);
     l.MueveA(cuerpoIzq - kLargoDePata, y);
     l.LineaA(cuerpoIzq, y);
     l.MueveA(cuerpoDer, y);
     l.LineaA(cuerpoDer + kLargoDePata, y);
     // Numbers inside the body, names outside.
     const std::string a = std::to_string(izquierda(fila)), b = std::to_string(derecha(fila));
-    l.ColorDeTexto(kNumero);
+    l.ColorDeTexto(kBlanco);
     l.Texto(cuerpoIzq + 4, texto, a);
     l.Texto(cuerpoDer - 4 - l.AnchoDeTexto(b), texto, b);
-    l.ColorDeTexto(kTinta);
+    l.ColorDeTexto(kNegro);
     const std::string_view nombreA = NombreDePatilla(codigo, izquierda(fila));
     EscribeNombre(l, cuerpoIzq - kLargoDePata - kHueco - AnchoDeNombre(l, nombreA), texto, nombreA);
     EscribeNombre(l, cuerpoDer + kLargoDePata + kHueco, texto, NombreDePatilla(codigo, derecha(fila)));
