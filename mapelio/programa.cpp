@@ -41,7 +41,8 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Mapelio"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
-  LeeOrdenesSinPantalla(argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); });
+  LeeOrdenesSinPantalla(
+      argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); }, QStringLiteral("comprobar"));
   {
     // Building a circuit needs no window system at all.
     const QCoreApplication nucleo(argc, argv);

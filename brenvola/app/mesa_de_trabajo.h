@@ -17,6 +17,9 @@ class Tablero;
 // then every board in list order, the chips, and the wires with the one being
 // laid. `auxiliar` is the scratch picture boards may draw through.
 void DibujaMesa(Imagen& lienzo, Imagen& auxiliar);
+// The same, `escala` times finer with the table point `origen` at the
+// picture's top-left corner (see Lienzo).
+void DibujaMesa(Imagen& lienzo, Imagen& auxiliar, int escala, Punto origen);
 
 // The window "MesaDeTrabajo": the 2000 x 1500 work table seen through a
 // scrolling viewport. Every repaint draws the whole table off-screen and
@@ -120,6 +123,9 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // The pointer rests at `raton`: outlines the net of the port under it,
   // repainting only the outlines that change.
   void Sobrevuela();
+  // The tooltip at the pointer: the plugged pin over `puerto`, or the pinout
+  // of the chip whose body is under the pointer.
+  void ActualizaAyuda(const Puerto* puerto);
   // Draws the net outlines and the level marks over the copied canvas.
   void PintaAyudas(QPainter& p, const QRect& area) const;
 

@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QKeySequence>
@@ -276,7 +279,9 @@ std::array<int, 3> VentanaPrincipal::AnchosDeEstado() const {
           ancho(QString::fromUtf8(kPuntoMasLargo))};
 }
 
-void VentanaPrincipal::MuestraRechazo(const QString& texto) {
+void VentanaPrincipal::MuestraRechazo(const QString& texto) { MuestraAviso(texto); }
+
+void VentanaPrincipal::MuestraAviso(const QString& texto) {
   estado_[0]->setText(texto);
   estado_[0]->setToolTip(texto);
   avisoDeRechazo_->start();
@@ -373,13 +378,11 @@ void VentanaPrincipal::ColocaTablero(int tipo) {
 
 // ---- Undo and redo ----
 
-// Wires may be reshaped with the module on; the step is recorded all the same
-// and undone once the module is off.
 void VentanaPrincipal::Editado() { historial_->Registra(); }
 
 void VentanaPrincipal::Deshacer() {
   if (mesa.bON) {
-    Error(kApagueParaDeshacer);
+    MuestraRechazo(QString::fromUtf8(kApagueParaDeshacer));
     return;
   }
   if (!historial_->Pila().canUndo()) return;
@@ -390,7 +393,7 @@ void VentanaPrincipal::Deshacer() {
 
 void VentanaPrincipal::Rehacer() {
   if (mesa.bON) {
-    Error(kApagueParaDeshacer);
+    MuestraRechazo(QString::fromUtf8(kApagueParaDeshacer));
     return;
   }
   if (!historial_->Pila().canRedo()) return;
@@ -432,8 +435,11 @@ void VentanaPrincipal::Nuevo() {
     Error(kApagueParaNuevo);
     return;
   }
-  if (bEsNuevo && !bModificado) return;
+  // An untouched new circuit has nothing to clear; an example opened as a new
+  // circuit does.
+  if (bEsNuevo && !bModificado && !ejemplo_) return;
   if (bModificado && !ConfirmaGuardar()) return;
+  ejemplo_ = false;
   mesa_->OlvidaGestos();
   LimpiaMesa();
   InicializaMesa();
@@ -475,11 +481,13 @@ bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
   Recuperado();
   szFile.clear();
   bEsNuevo = true;
+  ejemplo_ = true;
   setWindowTitle(QStringLiteral("Ejemplo: ") + QString::fromStdString(ejemplo.titulo));
   return true;
 }
 
 void VentanaPrincipal::Recuperado() {
+  ejemplo_ = false;
   mesa_->OlvidaGestos();
   historial_->Reinicia();
   bModificado = false;
@@ -519,15 +527,27 @@ void VentanaPrincipal::ExportarImagen() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> ruta = DialogoGuardar(peticion);
   if (!ruta) return;
-  if (!ExportaImagen(*ruta))
+  const QSize tamano = AreaUsada().size();
+  if (!ExportaImagen(*ruta)) {
     MuestraMensaje("Error de archivos", "La imagen no pudo ser almacenada.", Icono::Aviso, Botones::Aceptar);
+    return;
+  }
+  MuestraAviso(QStringLiteral("Imagen almacenada en %1 (%2 × %3 píxeles).")
+                   .arg(QDir::toNativeSeparators(QFile::decodeName(ruta->c_str())))
+                   .arg(tamano.width())
+                   .arg(tamano.height()));
 }
 
 void VentanaPrincipal::Imprimir() {
   QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageOrientation(OrientacionQueCabe(AreaUsada().size()));
+  Membrete membrete;
+  membrete.archivo = QFile::decodeName(szFile.c_str());
+  membrete.titulo = membrete.archivo.isEmpty() ? windowTitle() : QFileInfo(membrete.archivo).fileName();
+  membrete.fecha = QDateTime::currentDateTime();
   QPrintPreviewDialog vista(&impresora, this);
   vista.setWindowTitle(QStringLiteral("Imprimir el circuito"));
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [](QPrinter* p) { ImprimeMesa(*p); });
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [&membrete](QPrinter* p) { ImprimeMesa(*p, membrete); });
   vista.exec();
 }
 
