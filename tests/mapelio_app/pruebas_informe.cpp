@@ -255,3 +255,81 @@ TEST_F(Informe, NadaSePierdeConOchoVariables) {
               paginas.last().contains(QString::fromStdString(FechaHoraEspanola(despues))))
       << paginas.last().toStdString();
 }
+
+namespace {
+
+// The text lines of a PDF as pdftotext gives them in content order: each drawn text is one
+// line.
+QStringList LineasCrudas(const QString& pdf) {
+  QProcess crudo;
+  crudo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  if (!crudo.waitForFinished(30000)) return {};
+  QStringList lineas;
+  for (const QString& l :
+       QString::fromUtf8(crudo.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
+    lineas << l.trimmed();
+  return lineas;
+}
+
+}  // namespace
+
+// From 3 to 8 variables, the function that is one where 1, 3, 4, 5 or 7 inputs are 1: each
+// memo of the printed report reads as its whole text closed once, whichever line its last
+// piece ended; no line of the PDF ends a memo with a separator or holds the closing
+// parenthesis alone, and every term of the solution is printed once.
+TEST_F(Informe, CadaMemoSeCierraUnaVezDeTresAOchoVariables) {
+  for (int n = 3; n <= 8; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " variables");
+    if (forma->Bloqueado()) forma->LockClick();
+    while (forma->funcion().NumVar() < n) forma->udUno->Arriba()->click();
+    QStringList entradas, unos, ceros;
+    for (int m = 0; m < forma->funcion().Minterms(); ++m) {
+      const bool uno = Simetrica(m);
+      forma->modelo.PonEntrada(m, uno ? ENTRADA_UNO : ENTRADA_CERO);
+      entradas << (uno ? QStringLiteral("1") : QStringLiteral("0"));
+      (uno ? unos : ceros) << QString::number(m);
+    }
+    forma->sbHazlo->click();
+    CierraLaVistaPrevia();
+    forma->sbPrint->click();
+    const TfrmReport& r = *forma->frmReport;
+    QStringList terminos;
+    for (const std::string& h : Hijos("Karnaugh")) terminos << QString::fromStdString(h);
+    ASSERT_FALSE(terminos.isEmpty());
+
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(forma->frmReport->ImprimePdf(pdf));
+    const QStringList lineasPdf = LineasCrudas(pdf);
+    ASSERT_FALSE(lineasPdf.isEmpty());
+    for (const QString& l : lineasPdf) EXPECT_NE(l, QStringLiteral(")"));
+
+    const QList<RenglonInforme> maqueta = r.Maqueta();
+    const std::pair<const MemoInforme*, QString> memos[] = {
+        {&r.qrmVerdad, "f=( " + entradas.join(u',') + " )"},
+        {&r.qrmSOP, "( " + unos.join(u',') + " )"},
+        {&r.qrmPOS, "( " + ceros.join(u',') + " )"},
+        {&r.qrmKarnaugh, "(" + terminos.join(")+(") + ")"},
+        {&r.qrmNAND, "|( |(" + terminos.join(")·|(") + ") )"},
+    };
+    for (const auto& [memo, esperado] : memos) {
+      SCOPED_TRACE(memo->titulo.toStdString());
+      // The memo's printed lines, in order, are lines of the PDF in that order, and together
+      // they are its whole text.
+      QString junto;
+      QString ultima;
+      qsizetype desde = 0;
+      for (const RenglonInforme& l : maqueta) {
+        if (l.memo != memo || l.encabezado) continue;
+        junto += l.texto;
+        ultima = l.texto.trimmed();
+        const qsizetype i = lineasPdf.indexOf(ultima, desde);
+        EXPECT_GE(i, 0) << l.texto.toStdString();
+        if (i >= 0) desde = i + 1;
+      }
+      EXPECT_EQ(junto, esperado);
+      EXPECT_FALSE(ultima.endsWith(u',') || ultima.endsWith(u'+') || ultima.endsWith(u'·')) << ultima.toStdString();
+    }
+    for (const QString& t : terminos) EXPECT_EQ(r.qrmKarnaugh.Lines.join(QString()).count("(" + t + ")"), 1) << t.toStdString();
+  }
+}
