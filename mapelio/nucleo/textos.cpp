@@ -220,6 +220,18 @@ std::vector<std::string> LineasNAND(const std::vector<std::string>& hijosKarnaug
   return r.Cierra(true, " )");
 }
 
+std::vector<std::string> LineasProductoDeSumas(const std::vector<std::string>& sumas) {
+  Renglones r("");
+  for (const auto& h : sumas) r.Agrega("(" + h + ")" + std::string(PUNTO_MEDIO));
+  return r.Cierra(true, "");
+}
+
+std::vector<std::string> LineasLista(const std::vector<std::string>& elementos) {
+  Renglones r("");
+  for (std::size_t i = 0; i < elementos.size(); ++i) r.Agrega(elementos[i] + (i + 1 < elementos.size() ? ", " : ""));
+  return r.Cierra(false, "");
+}
+
 std::vector<std::string> HijosKarnaugh(const std::vector<std::string>& textosEnOrden) {
   const int i = BuscaNodo(textosEnOrden, RAIZ_KARNAUGH);
   if (i < 0) return {};

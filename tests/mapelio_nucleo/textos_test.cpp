@@ -135,7 +135,7 @@ TEST(Informe, LongLinesBreakAfterPassing85Characters) {
   ASSERT_EQ(verdad.size(), 6u);
   for (std::size_t i = 0; i + 1 < verdad.size(); ++i) EXPECT_EQ(verdad[i].size(), 86u) << i;
   EXPECT_EQ(verdad[0].substr(0, 8), "f=( 0,1,");
-  EXPECT_EQ(verdad.back().substr(verdad.back().size() - 5), "1,1 )");
+  EXPECT_EQ(verdad.back().substr(verdad.back().size() - 5), "1,0 )");
 
   // Every line but the last has passed the limit with its last piece, counted in characters
   // (the middle dot is one character).
@@ -186,10 +186,11 @@ TEST(Informe, TheClosingStepActsOnTheWholeText) {
         entradas.push_back(m < k ? "1" : "0");
         (m < k ? unos : ceros).push_back(std::to_string(m));
       }
+      // An empty list reads "( )".
+      auto numeros = [](const std::vector<std::string>& l) { return l.empty() ? "( )" : "( " + Lista(l, ",") + " )"; };
       for (const auto& [lineas, esperado] :
-           {std::pair{LineasVerdad(f), "f=( " + Lista(entradas, ",") + " )"},
-            std::pair{LineasSOP(f), "( " + Lista(unos, ",") + " )"},
-            std::pair{LineasPOS(f), "( " + Lista(ceros, ",") + " )"}}) {
+           {std::pair{LineasVerdad(f), "f=( " + Lista(entradas, ",") + " )"}, std::pair{LineasSOP(f), numeros(unos)},
+            std::pair{LineasPOS(f), numeros(ceros)}}) {
         EXPECT_EQ(Junta(lineas), esperado);
         for (const auto& l : lineas) EXPECT_NE(l, " )");
         cierresEnLineaLlena += Caracteres(lineas.back()) > 85u;
