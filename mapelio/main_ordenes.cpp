@@ -40,9 +40,8 @@ void TForm1::udUnoClick(bool) {
 
 void TForm1::LockClick() {
   pBar->setValue(0);
-  sBarBaja->Texto(1, {});
-  sBarBaja->Texto(3, {});
-  sBarBaja->Texto(5, {});
+  // The counts stay with the solution the tree still shows; they are greyed with it once the
+  // data changes.
   Cerrojo(false);
 }
 

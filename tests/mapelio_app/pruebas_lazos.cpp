@@ -478,6 +478,9 @@ TEST_F(Agrupaciones, LaSolucionAnticuadaSeVeAnticuada) {
   forma->LockClick();
   ClickMinterm(3);  // an edit after unlocking
   anticuada(true);
+  // The counts of the old solution are still there, greyed.
+  EXPECT_EQ(Panel(1), "10");
+  EXPECT_EQ(Panel(5), QString::number(Hijos("Karnaugh").size()));
   // Its terms still light their cells, and the loop colours of the tree are greyed.
   forma->cbAgrupaciones->setChecked(true);
   Elige(Raiz(RAIZ_KARNAUGH)->child(0));
