@@ -378,8 +378,9 @@ TEST_F(Informe, LasMinimasYLosPrimosSiguenConSusCuentasYCadaPaginaSuPie) {
   int ultimaPagina = 0;
   for (const auto& [memo, raiz] : secciones) {
     SCOPED_TRACE(std::string(raiz));
+    const std::string_view nombre = raiz;
     const auto rama = std::find_if(solucion.ramas.begin(), solucion.ramas.end(),
-                                   [&](const RamaSolucion& b) { return b.raiz == raiz; });
+                                   [&](const RamaSolucion& b) { return b.raiz == nombre; });
     ASSERT_NE(rama, solucion.ramas.end());
     const int indice = static_cast<int>(rama - solucion.ramas.begin());
     QStringList hijos;
