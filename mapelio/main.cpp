@@ -76,6 +76,8 @@ TForm1::TForm1(QWidget* padre)
   pBar->setRange(0, 100);
   pBar->setValue(0);
 
+  modelo.alCambiarVigencia = [this] { MuestraVigencia(); };
+
   NomVars = new TNomVars(this);
   AboutBox = new TAboutBox(this);
   frmReport = new TfrmReport(this);
@@ -144,7 +146,10 @@ void TForm1::ColocaPartes() {
   sgKarna->resize(columnas * (celda + 1) + 3, filas * (celda + 1) + 3);
 
   const int xArbol = std::max(764, sgKarna->geometry().right() + 19);
-  tvSolu->setGeometry(xArbol, 116, width() - 8 - xArbol, height() - 143);
+  // The note of an out-of-date solution takes the tree's first lines of room.
+  const int nota = lblAnticuada->isHidden() ? 0 : 20;
+  tvSolu->setGeometry(xArbol, 116 + nota, width() - 8 - xArbol, height() - 143 - nota);
+  lblAnticuada->setGeometry(xArbol, 116, width() - 8 - xArbol, nota);
   lblSoluciones->move(xArbol + 52, lblSoluciones->y());
   ColocaAgrupaciones();
 }

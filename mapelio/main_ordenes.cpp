@@ -40,9 +40,8 @@ void TForm1::udUnoClick(bool) {
 
 void TForm1::LockClick() {
   pBar->setValue(0);
-  sBarBaja->Texto(1, {});
-  sBarBaja->Texto(3, {});
-  sBarBaja->Texto(5, {});
+  // The counts stay with the solution the tree still shows; they are greyed with it once the
+  // data changes.
   Cerrojo(false);
 }
 
@@ -145,6 +144,7 @@ void TForm1::sbHazloClick() {
   Solucion solucion = ConstruyeSolucion(modelo.FuncionActual(), resultado.karnaugh);
   AgregaRamasMinimas(solucion, resultado);
   modelo.FijaSolucion(std::move(solucion));
+  GuardaPasos(minimizador, resultado.karnaugh);
   ReconstruyeArbol();
   pBar->setValue(0);
 }
@@ -157,7 +157,21 @@ void TForm1::sbPrintClick() {
     Mensaje(QStringLiteral("Pueden haberse realizado cambios en datos, pulse Resolver antes de imprimir"));
     return;
   }
-  frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
-  frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRaiz(modelo.SolucionActual(), RAIZ_KARNAUGH));
+  LlenaInforme();
   frmReport->Previsualiza(this);
+}
+
+void TForm1::LlenaInforme() {
+  const Solucion& solucion = modelo.SolucionActual();
+  frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
+  frmReport->RellenaSecciones(solucion);
+  // The map shows the loops of the root chosen in the tree (that of the chosen term), else
+  // those of "Karnaugh".
+  const std::optional<NodoSolucion> elegido = modelo.Seleccionado();
+  const int rama = elegido ? elegido->rama : -1;
+  if (rama >= 0 && rama < static_cast<int>(solucion.ramas.size()))
+    frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRama(solucion, rama),
+                           Q(solucion.ramas[static_cast<std::size_t>(rama)].raiz));
+  else
+    frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRaiz(solucion, RAIZ_KARNAUGH), Q(std::string(RAIZ_KARNAUGH)));
 }

@@ -1,10 +1,22 @@
 #include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
 #include <iostream>
 
 #include "mapelio/main.h"
 #include "mapelio/montar.h"
+#include <QFileInfo>
+#include <algorithm>
+#include <vector>
+
+#include "mapelio/main.h"
+#include "mapelio/mensajes.h"
+#include "mapelio/pasos.h"
+#include "mapelio/report.h"
+#include "mapelio/nucleo/textos.h"
+#include "plataforma/archivos.h"
 #include "plataforma/aplicacion.h"
 #include "plataforma/comprobacion.h"
 #include "plataforma/ordenes_qt.h"
@@ -22,6 +34,68 @@ const QCommandLineOption kCircuito(QStringLiteral("circuito"),
                                    QStringLiteral("archivo"));
 
 // The program's command line: the shared options, its file, "--comprobar" and "--montar".
+// What the windows write from a solved function, also written from the command line with
+// nobody at the screen: the file is opened, solved as "Resolver" does, and each one asked for
+// is written.
+const std::vector<QCommandLineOption>& Salidas() {
+  static const std::vector<QCommandLineOption> salidas = {
+      {QStringLiteral("informe"),
+       QStringLiteral("Resuelve el fichero y escribe el informe impreso, en PDF, en <fichero.pdf>."),
+       QStringLiteral("fichero.pdf")},
+      {QStringLiteral("mapa"),
+       QStringLiteral("Resuelve el fichero y escribe el mapa con las agrupaciones de \"Karnaugh\" en <fichero>: "
+                      "SVG si termina en .svg, si no PNG."),
+       QStringLiteral("fichero")},
+      {QStringLiteral("pasos"),
+       QStringLiteral("Resuelve el fichero y escribe los pasos de la simplificación, en PNG, en <fichero.png>."),
+       QStringLiteral("fichero.png")},
+  };
+  return salidas;
+}
+
+// Solves the opened function and writes every output the command line asks for; false when
+// one of them could not be written (said on the standard error).
+bool EscribeSalidas(TForm1& forma, const QCommandLineParser& ordenes) {
+  const auto& salidas = Salidas();
+  const QString informe = ordenes.value(salidas[0]);
+  const QString mapa = ordenes.value(salidas[1]);
+  const QString pasos = ordenes.value(salidas[2]);
+  if (informe.isEmpty() && mapa.isEmpty() && pasos.isEmpty()) return true;
+  forma.sbHazloClick();
+  bool bien = true;
+  auto falla = [&](const QString& ruta) {
+    Mensaje(QStringLiteral("No se ha podido escribir ") + ruta);
+    bien = false;
+  };
+  if (!informe.isEmpty()) {
+    forma.LlenaInforme();
+    if (!forma.frmReport->ImprimePdf(informe)) falla(informe);
+  }
+  if (!mapa.isEmpty()) {
+    forma.cbAgrupaciones->setChecked(true);
+    const auto& ramas = forma.modelo.SolucionActual().ramas;
+    for (int i = 0; i < static_cast<int>(ramas.size()); ++i)
+      if (ramas[static_cast<std::size_t>(i)].raiz == RAIZ_KARNAUGH) forma.modelo.Selecciona(NodoSolucion{i, -1});
+    QByteArray datos;
+    if (QFileInfo(mapa).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+      datos = forma.SvgDelMapa();
+    } else {
+      QBuffer buffer(&datos);
+      if (!buffer.open(QIODevice::WriteOnly) || !forma.ImagenDelMapa().save(&buffer, "PNG")) datos.clear();
+    }
+    if (datos.isEmpty() || !EscribeArchivo(QFile::encodeName(mapa).toStdString(),
+                                           std::string_view(datos.constData(), static_cast<std::size_t>(datos.size()))))
+      falla(mapa);
+  }
+  if (!pasos.isEmpty()) {
+    TfrmPasos ventana(&forma);
+    ventana.Muestra(forma.PasosDeLaSolucion(), forma.funcion());
+    if (forma.PasosDeLaSolucion().Vacio() || !ventana.GuardaPng(QFile::encodeName(pasos).toStdString())) falla(pasos);
+  }
+  return bien;
+}
+
+// The program's command line: the shared options, its file, "--comprobar" and the outputs.
 const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
   PreparaOrdenes(ordenes, QStringLiteral("Tablas de verdad y mapas de Karnaugh de 3 a 8 variables."),
                  QStringLiteral("fichero.kdf"),
@@ -33,6 +107,7 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
   ordenes.addOption(comprobar);
   ordenes.addOption(kMontar);
   ordenes.addOption(kCircuito);
+  for (const QCommandLineOption& o : Salidas()) ordenes.addOption(o);
   return comprobar;
 }
 
@@ -69,7 +144,10 @@ int main(int argc, char** argv) {
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
   TForm1 Form1;
-  if (ordenes.isSet(comprobar)) return Comprueba(Form1, [&] { return !archivo || Form1.AbreKDF(*archivo); });
+  const bool escribe = std::any_of(Salidas().begin(), Salidas().end(),
+                                   [&](const QCommandLineOption& o) { return ordenes.isSet(o); });
+  if (ordenes.isSet(comprobar) || escribe)
+    return Comprueba(Form1, [&] { return (!archivo || Form1.AbreKDF(*archivo)) && EscribeSalidas(Form1, ordenes); });
   Form1.show();
   if (archivo) Form1.AbreKDF(*archivo);
   return app.exec();
