@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <optional>
 #include <utility>
@@ -165,6 +166,14 @@ class TForm1 : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
+  // Closing while Resolver runs stops it first; the window closes once it has stopped.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Resolver's thread is at work, and how to tell it to stop; the window was closed meanwhile.
+  bool resolviendo_ = false;
+  std::stop_source paradaResolver_;
+  bool cerrarAlTerminar_ = false;
 
  private:
   // Builders of the form's parts, called once by the constructor in this order.

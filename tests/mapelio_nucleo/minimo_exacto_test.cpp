@@ -479,6 +479,11 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
   const Clase clases[] = {{3, 300, false}, {4, 350, false}, {5, 350, false}, {6, 350, false},
                           {7, 300, false}, {8, 300, false}, {8, 60, true}};
   const int divisor = kDivisorDeMuestra > 1 ? 10 : 1;
+  // What is checked here is the answer; the time goals are the benchmark's. The guard, which
+  // counts wall time, is set far off, so that a loaded machine or a sanitizer build, many
+  // times slower, cannot end a search before it is proven.
+  LimitesMinimo sinGuarda;
+  sinGuarda.tiempo = std::chrono::minutes(10);
   int funciones = 0, conPetrick = 0, porTamanos = 0;
   for (const Clase& c : clases) {
     std::mt19937 g(static_cast<unsigned>(5000 + c.n * 10 + c.densa));
@@ -486,8 +491,8 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
       const auto t = c.densa ? prueba::TablaAzar(c.n, g, 0.8, 0.05) : TablaMuestra(c.n, g, i);
       const std::string que = std::to_string(c.n) + " variables, function " + std::to_string(i) + " " + Texto(t);
       ++funciones;
-      const CoberturaMinima sop = MinimaSumaDeProductos(c.n, t);
-      const CoberturaMinima pos = MinimoProductoDeSumas(c.n, t);
+      const CoberturaMinima sop = MinimaSumaDeProductos(c.n, t, sinGuarda);
+      const CoberturaMinima pos = MinimoProductoDeSumas(c.n, t, sinGuarda);
       ASSERT_TRUE(sop.demostrada && pos.demostrada) << que;
       EXPECT_EQ(sop.cotaTerminos, static_cast<int>(sop.terminos.size())) << que;
       EsCoberturaIrredundante(c.n, t, sop, que + " S.O.P.");
