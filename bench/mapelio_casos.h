@@ -62,8 +62,8 @@ inline std::vector<Entrada> DeTexto(const char* texto) {
   return t;
 }
 
-// (f) many ones and don't cares whose minimum sum of products takes the branch and bound
-// over 50 000 nodes: its budget runs out.
+// (f) many ones and don't cares whose minimum sum of products once took a plain branch and
+// bound over 50 000 nodes.
 inline std::vector<Entrada> Dificil() {
   return DeTexto(
       "01111XX111XX1X111111111XX1XXX1101X01XXX10111111111X11X11011X1X11"

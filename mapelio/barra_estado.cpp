@@ -26,6 +26,14 @@ void BarraEstado::PorElPrograma(int i, bool si) {
   update();
 }
 
+void BarraEstado::Apagado(int i, bool si) {
+  if (i < 0 || i >= Paneles() || paneles_[static_cast<size_t>(i)].apagado == si) return;
+  paneles_[static_cast<size_t>(i)].apagado = si;
+  update(RectPanel(i));
+}
+
+bool BarraEstado::Apagado(int i) const { return i >= 0 && i < Paneles() && paneles_[static_cast<size_t>(i)].apagado; }
+
 QRect BarraEstado::RectPanel(int i) const {
   int x = 0;
   for (int k = 0; k < i && k < Paneles(); ++k) x += paneles_[static_cast<size_t>(k)].ancho + 2;
@@ -54,7 +62,7 @@ void BarraEstado::paintEvent(QPaintEvent*) {
       if (dibujaPanel_) dibujaPanel_(p, i, dentro);
       continue;
     }
-    p.setPen(palette().color(QPalette::WindowText));
+    p.setPen(panel.apagado ? QColor(0x90, 0x90, 0x90) : palette().color(QPalette::WindowText));
     p.drawText(dentro.adjusted(2, 0, -2, 0), (panel.centrado ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter,
                panel.texto);
   }

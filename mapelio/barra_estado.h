@@ -13,6 +13,7 @@ class BarraEstado : public QWidget {
     QString texto;
     bool centrado = false;
     bool porElPrograma = false;  // drawn by the owner's callback
+    bool apagado = false;        // text drawn greyed: it tells of something out of date
   };
 
   explicit BarraEstado(QWidget* padre = nullptr);
@@ -22,6 +23,8 @@ class BarraEstado : public QWidget {
   QString Texto(int i) const;
   void Texto(int i, const QString& texto);
   void PorElPrograma(int i, bool si);
+  void Apagado(int i, bool si);
+  bool Apagado(int i) const;
   QRect RectPanel(int i) const;
 
   using DibujaPanel = std::function<void(QPainter&, int panel, const QRect& rect)>;

@@ -1,12 +1,16 @@
 #include "mapelio/dibujo_mapa.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <algorithm>
+#include <cmath>
 
 #include "mapelio/dibujos.h"
 #include "mapelio/main_estilo.h"
 #include "mapelio/rejilla.h"
+#include "mapelio/nucleo/textos.h"
 
 namespace dibujo_mapa {
 
@@ -36,6 +40,11 @@ QPoint Centrado(const QRect& r) { return {(r.width() - kCeldaBase) / 2, (r.heigh
 
 QColor Color(const ColorLazo& c) { return QColor(c.rojo, c.verde, c.azul); }
 
+QColor Apagado(const QColor& c) {
+  constexpr int kGris = 0xA0;
+  return QColor((c.red() + kGris) / 2, (c.green() + kGris) / 2, (c.blue() + kGris) / 2);
+}
+
 void DibujaCabecera(QPainter& p, const QString& texto, const QRect& r, bool esquina, const QPalette& paleta) {
   p.setFont(dibujos::FuenteNarrow(11, !esquina));
   p.fillRect(r, paleta.color(QPalette::Button));
@@ -56,42 +65,148 @@ void DibujaDato(QPainter& p, const QString& texto, const QRect& r, const QColor&
              Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, texto);
 }
 
+QRect TintaDato(const QRect& r) {
+  // As DibujaDato places its text: the box of every glyph an entry may show, put where the
+  // text's baseline falls in this cell.
+  const QFont fuente = dibujos::FuenteNarrow(15, true);
+  const QFontMetrics fm(fuente);
+  QRect tinta;
+  for (const QString& t : {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("X")})
+    tinta = tinta.united(fm.tightBoundingRect(t));
+  const QPoint extra = Centrado(r);
+  return tinta.translated(r.left() + 8 + extra.x(), r.top() + 3 + extra.y() + fm.ascent());
+}
+
+namespace {
+
+// Distances from a data cell's edges to its entry's ink, less two pixels and a half kept clear
+// (a smoothed line shades the pixels beside it).
+struct Bandas {
+  qreal izquierda, arriba, derecha, abajo;
+};
+
+Bandas BandasDe(const QRect& celda) {
+  constexpr qreal kHolgura = 2.5;
+  const QRect t = TintaDato(celda);
+  return {std::max<qreal>(1, t.left() - celda.left() - kHolgura), std::max<qreal>(1, t.top() - celda.top() - kHolgura),
+          std::max<qreal>(1, celda.right() - t.right() - kHolgura),
+          std::max<qreal>(1, celda.bottom() - t.bottom() - kHolgura)};
+}
+
+// How far in from the cell's edge the middle of a line of width `grosor` at level `nivel`
+// stands, within a band: level 0 near the edge, the last level against the band's inner side.
+qreal Dentro(qreal banda, qreal grosor, int nivel) {
+  const qreal desde = 0.5 + grosor / 2;
+  const qreal hasta = std::max(desde, banda - grosor / 2);
+  return desde + (hasta - desde) * nivel / (NIVELES_LAZO - 1);
+}
+
+}  // namespace
+
 void DibujaLazos(QPainter& p, const std::vector<Lazo>& lazos, int columnas, int filas,
-                 const std::function<QRect(int, int)>& rectDato) {
+                 const std::function<QRect(int, int)>& rectDato, const EstiloLazos& estilo) {
   if (lazos.empty() || columnas < 1 || filas < 1) return;
   const QRect primera = rectDato(0, 0);
   const QRect ultima = rectDato(columnas - 1, filas - 1);
   if (primera.isEmpty() || ultima.isEmpty()) return;
   const QRectF zona(QPointF(primera.topLeft()), QPointF(ultima.right() + 1, ultima.bottom() + 1));
-  // Lines, insets and corners grow with the cells, so a larger map reads the same.
+  // Lines and corners grow with the cells, so a larger map reads the same.
   const int celda = std::min(primera.width(), primera.height());
-  const qreal grosor = std::max(2, celda / 12);
-  const qreal paso = std::max(1.5, celda / 13.0);
-  const qreal radioMaximo = celda * 0.4;
+  const qreal escala = estilo.escala > 0 ? estilo.escala : 1.0;
+  const qreal lado = celda;
+  // On the screen (scale 1, or a whole multiple of it) the widths are whole pixels and the lines
+  // stand on the pixel grid, so that each is drawn crisp in its own colour, however thin.
+  const bool rejilla = escala == std::floor(escala);
+  auto ancho = [&](qreal w) { return rejilla ? std::round(w) : w; };
+  const qreal llano = ancho(std::max<qreal>({2.0, std::floor(lado / 12), 2.5 / escala}));
+  const qreal fuerte = ancho(std::max<qreal>({3.0, lado / 8, 3.5 / escala}));
+  const qreal fino = ancho(std::max<qreal>({1.0, lado / 26, 1.2 / escala}));
+  // A line's middle on the pixel grid: on a pixel's middle for an odd width, between two
+  // pixels for an even one; `haciaAbajo` rounds down (left and top sides, towards the cell's
+  // edge) or up (right and bottom sides), never towards the entry.
+  auto enRejilla = [&](qreal v, qreal w, bool haciaAbajo) {
+    if (!rejilla) return v;
+    const qreal medio = static_cast<int>(std::lround(w)) % 2 ? 0.5 : 0.0;
+    return (haciaAbajo ? std::floor(v - medio) : std::ceil(v - medio)) + medio;
+  };
+  const qreal radioMaximo = celda * 0.2;
+  const Bandas banda = BandasDe(primera);
+  const bool todosFinos = estilo.destacado.has_value() || static_cast<int>(lazos.size()) > kLazosLlanos;
 
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setBrush(Qt::NoBrush);
   p.setClipRect(zona);
-  for (const Lazo& lazo : lazos) {
-    p.setPen(QPen(Color(lazo.color), grosor, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
-    const qreal dentro = 1.5 + lazo.nivel * paso + grosor / 2;
-    for (const PiezaLazo& pieza : lazo.piezas) {
+  auto dibuja = [&](const Lazo& lazo) {
+    const bool destacado = estilo.destacado == lazo.indice;
+    const qreal grosor = destacado ? fuerte : todosFinos ? fino : llano;
+    QPen lapiz(Color(lazo.color), grosor, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    if (LazoDiscontinuo(lazo.indice)) lapiz.setDashPattern({4, 2});
+    p.setPen(lapiz);
+    const qreal izquierda = Dentro(banda.izquierda, grosor, lazo.nivel);
+    const qreal arriba = Dentro(banda.arriba, grosor, lazo.nivel);
+    const qreal derecha = Dentro(banda.derecha, grosor, lazo.nivel);
+    const qreal abajo = Dentro(banda.abajo, grosor, lazo.nivel);
+    auto caja = [&](const PiezaLazo& pieza) {
       const QRect a = rectDato(pieza.columna, pieza.fila);
       const QRect b = rectDato(pieza.columna + pieza.ancho - 1, pieza.fila + pieza.alto - 1);
-      QRectF caja = QRectF(QPointF(a.topLeft()), QPointF(b.right() + 1, b.bottom() + 1))
-                        .adjusted(dentro, dentro, -dentro, -dentro);
-      const qreal radio = std::min({caja.width() / 2, caja.height() / 2, radioMaximo});
+      return QRectF(QPointF(enRejilla(a.left() + izquierda, grosor, true), enRejilla(a.top() + arriba, grosor, true)),
+                    QPointF(enRejilla(b.right() + 1 - derecha, grosor, false),
+                            enRejilla(b.bottom() + 1 - abajo, grosor, false)));
+    };
+    for (const PiezaLazo& pieza : lazo.piezas) {
+      QRectF r = caja(pieza);
+      const qreal radio = std::min({r.width() / 2, r.height() / 2, radioMaximo});
       // An open side runs on past the map's edge, where the clip cuts it: the outline ends
       // there without turning its corners.
-      const qreal fuera = dentro + radio + grosor;
-      if (pieza.abiertaIzquierda) caja.setLeft(caja.left() - fuera);
-      if (pieza.abiertaDerecha) caja.setRight(caja.right() + fuera);
-      if (pieza.abiertaArriba) caja.setTop(caja.top() - fuera);
-      if (pieza.abiertaAbajo) caja.setBottom(caja.bottom() + fuera);
-      p.drawRoundedRect(caja, radio, radio);
+      const qreal fuera = celda + grosor;
+      if (pieza.abiertaIzquierda) r.setLeft(r.left() - fuera);
+      if (pieza.abiertaDerecha) r.setRight(r.right() + fuera);
+      if (pieza.abiertaArriba) r.setTop(r.top() - fuera);
+      if (pieza.abiertaAbajo) r.setBottom(r.bottom() + fuera);
+      p.drawRoundedRect(r, radio, radio);
     }
-  }
+    // Mirror images: pieces of the same rows (columns) with cells of other terms between them,
+    // not the two ends of a group that goes on across the edge. The link runs along the top
+    // (left) band, where no entry is.
+    const qreal anchoEnlace = ancho(std::max<qreal>(1, grosor / 2));
+    QPen enlace(Color(lazo.color), anchoEnlace, Qt::DashLine, Qt::FlatCap);
+    p.setPen(enlace);
+    for (std::size_t i = 0; i < lazo.piezas.size(); ++i) {
+      for (std::size_t j = i + 1; j < lazo.piezas.size(); ++j) {
+        const PiezaLazo& a = lazo.piezas[i];
+        const PiezaLazo& b = lazo.piezas[j];
+        const QRectF ra = caja(a);
+        const QRectF rb = caja(b);
+        if (a.fila == b.fila && a.alto == b.alto && a.columna + a.ancho < b.columna &&
+            !(a.abiertaIzquierda && b.abiertaDerecha)) {
+          // The next piece to the right in the same rows only.
+          const bool siguiente = std::none_of(lazo.piezas.begin(), lazo.piezas.end(), [&](const PiezaLazo& c) {
+            return c.fila == a.fila && c.columna > a.columna && c.columna < b.columna;
+          });
+          if (siguiente) {
+            const qreal y = enRejilla(ra.top(), anchoEnlace, true);
+            p.drawLine(QPointF(ra.right(), y), QPointF(rb.left(), y));
+          }
+        }
+        if (a.columna == b.columna && a.ancho == b.ancho && a.fila + a.alto < b.fila &&
+            !(a.abiertaArriba && b.abiertaAbajo)) {
+          const bool siguiente = std::none_of(lazo.piezas.begin(), lazo.piezas.end(), [&](const PiezaLazo& c) {
+            return c.columna == a.columna && c.fila > a.fila && c.fila < b.fila;
+          });
+          if (siguiente) {
+            const qreal x = enRejilla(ra.left(), anchoEnlace, true);
+            p.drawLine(QPointF(x, ra.bottom()), QPointF(x, rb.top()));
+          }
+        }
+      }
+    }
+  };
+  // The loop picked out is drawn last, over the faint ones.
+  for (const Lazo& lazo : lazos)
+    if (estilo.destacado != lazo.indice) dibuja(lazo);
+  for (const Lazo& lazo : lazos)
+    if (estilo.destacado == lazo.indice) dibuja(lazo);
   p.restore();
 }
 
@@ -153,16 +268,41 @@ void DibujaMapa(QPainter& p, QPoint origen, const Funcion& f, const ContenidoMap
   p.restore();
 
   DibujaLazos(p, contenido.lazos, f.ColumnasMapa(), f.FilasMapa(),
-              [&](int c, int r) { return rectCelda(c + 1, r + 1); });
+              [&](int c, int r) { return rectCelda(c + 1, r + 1); }, contenido.estilo);
 }
 
-QImage ImagenMapa(const Funcion& f, const ContenidoMapa& contenido, const QPalette& paleta, int celda) {
-  QImage imagen(TamanoMapa(f, celda), QImage::Format_RGB32);
+QImage ImagenMapa(const Funcion& f, const ContenidoMapa& contenido, const QPalette& paleta, int celda, int escala) {
+  escala = std::max(1, escala);
+  QImage imagen(TamanoMapa(f, celda) * escala, QImage::Format_RGB32);
   imagen.fill(Qt::white);
+  // 96 pixels per inch on the screen.
+  const int puntosPorMetro = static_cast<int>(96 / 0.0254 * escala + 0.5);
+  imagen.setDotsPerMeterX(puntosPorMetro);
+  imagen.setDotsPerMeterY(puntosPorMetro);
   QPainter p(&imagen);
+  p.scale(escala, escala);
   DibujaMapa(p, QPoint(0, 0), f, contenido, paleta, celda);
   p.end();
   return imagen;
+}
+
+QByteArray SvgMapa(const Funcion& f, const ContenidoMapa& contenido, const QPalette& paleta, int celda) {
+  QByteArray datos;
+  QBuffer buffer(&datos);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  const QSize tamano = TamanoMapa(f, celda);
+  svg.setSize(tamano);
+  svg.setViewBox(QRect(QPoint(0, 0), tamano));
+  svg.setResolution(96);
+  svg.setTitle(QStringLiteral("Mapa de Karnaugh"));
+  svg.setDescription(QString::fromStdString(EncabezadoFuncion(f)));
+  QPainter p;
+  if (!p.begin(&svg)) return {};
+  p.fillRect(QRect(QPoint(0, 0), tamano), Qt::white);
+  DibujaMapa(p, QPoint(0, 0), f, contenido, paleta, celda);
+  p.end();
+  return datos;
 }
 
 }  // namespace dibujo_mapa

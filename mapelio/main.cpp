@@ -3,6 +3,7 @@
 #include <QRadioButton>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <algorithm>
 
 #include "mapelio/about.h"
@@ -53,6 +54,7 @@ TForm1::TForm1(QWidget* padre)
   CreaArbol();
   CreaHistorial();
   CreaAgrupaciones();
+  CreaMontaje();
 
   // Status bar with the progress bar over panel 7.
   sBarBaja = new BarraEstado(this);
@@ -74,6 +76,8 @@ TForm1::TForm1(QWidget* padre)
   pBar->setRange(0, 100);
   pBar->setValue(0);
 
+  modelo.alCambiarVigencia = [this] { MuestraVigencia(); };
+
   NomVars = new TNomVars(this);
   AboutBox = new TAboutBox(this);
   frmReport = new TfrmReport(this);
@@ -82,7 +86,11 @@ TForm1::TForm1(QWidget* padre)
   FormShow();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+  // The undo stack empties itself when the window's children go, after this form's own part
+  // is gone: nothing of the form may hear it then.
+  if (historial != nullptr) historial->disconnect(this);
+}
 
 void TForm1::FormCreate() {
   // Panel 7 is drawn by the form: it holds the progress bar, flat, without an outer edge.
@@ -138,7 +146,10 @@ void TForm1::ColocaPartes() {
   sgKarna->resize(columnas * (celda + 1) + 3, filas * (celda + 1) + 3);
 
   const int xArbol = std::max(764, sgKarna->geometry().right() + 19);
-  tvSolu->setGeometry(xArbol, 116, width() - 8 - xArbol, height() - 143);
+  // The note of an out-of-date solution takes the tree's first lines of room.
+  const int nota = lblAnticuada->isHidden() ? 0 : 20;
+  tvSolu->setGeometry(xArbol, 116 + nota, width() - 8 - xArbol, height() - 143 - nota);
+  lblAnticuada->setGeometry(xArbol, 116, width() - 8 - xArbol, nota);
   lblSoluciones->move(xArbol + 52, lblSoluciones->y());
   ColocaAgrupaciones();
 }

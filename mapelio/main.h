@@ -6,16 +6,19 @@
 #include <QLabel>
 #include <QWidget>
 #include <set>
+#include <stop_token>
 #include <string>
 #include <optional>
 #include <utility>
 #include <vector>
 
 #include "mapelio/arriba_abajo.h"
+#include "mapelio/dibujo_mapa.h"
 #include "mapelio/imagen_pulsable.h"
 #include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/lazos.h"
 #include "mapelio/nucleo/modelo_forma.h"
+#include "mapelio/nucleo/pasos.h"
 
 class BarraEstado;
 class QAction;
@@ -32,6 +35,7 @@ class QUndoStack;
 class Rejilla;
 class TAboutBox;
 class TNomVars;
+class TfrmPasos;
 class TfrmReport;
 
 class TForm1 : public QWidget {
@@ -77,12 +81,15 @@ class TForm1 : public QWidget {
   Rejilla* sgKarna = nullptr;
   QLabel* lblSoluciones = nullptr;
   QTreeWidget* tvSolu = nullptr;
+  // "Datos cambiados: pulse Resolver", over the tree while it shows a solution of other data.
+  QLabel* lblAnticuada = nullptr;
   BarraEstado* sBarBaja = nullptr;
   QProgressBar* pBar = nullptr;
 
   TNomVars* NomVars = nullptr;
   TAboutBox* AboutBox = nullptr;
   TfrmReport* frmReport = nullptr;
+  TfrmPasos* frmPasos = nullptr;  // "Pasos", created when first shown
 
   // The solution node that a tree item shows, or none for an item of no node.
   static std::optional<NodoSolucion> NodoDeItem(const QTreeWidgetItem* item);
@@ -92,6 +99,9 @@ class TForm1 : public QWidget {
   // Opens the KDF file `ruta` as "Abrir" does once a file was chosen (also the
   // program's command line). False when it was refused; the function stays.
   bool AbreKDF(const std::string& ruta);
+
+  // Fills the report from the solution shown, as "Imprimir" does before its preview.
+  void LlenaInforme();
 
   // Lays both grids out for the current variable count, filled from the function.
   void DisponeRejillas();
@@ -156,6 +166,14 @@ class TForm1 : public QWidget {
  protected:
   void resizeEvent(QResizeEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
+  // Closing while Resolver runs stops it first; the window closes once it has stopped.
+  void closeEvent(QCloseEvent* e) override;
+
+ private:
+  // Resolver's thread is at work, and how to tell it to stop; the window was closed meanwhile.
+  bool resolviendo_ = false;
+  std::stop_source paradaResolver_;
+  bool cerrarAlTerminar_ = false;
 
  private:
   // Builders of the form's parts, called once by the constructor in this order.
@@ -177,6 +195,9 @@ class TForm1 : public QWidget {
   void ColocaPartes();
   // Rebuilds the tree from the model's solution.
   void ReconstruyeArbol();
+  // Shows the solution as current, or as out of date (tree, its note and the status bar's
+  // counts greyed) while the data changed since the Resolver that found it.
+  void MuestraVigencia();
   // Sends an entry to the model and shows what it holds in both grids.
   void PonEntrada(int m, Entrada e);
   // Shows the model's entry of minterm m in both grids.
@@ -194,23 +215,55 @@ class TForm1 : public QWidget {
  public:
   QCheckBox* cbAgrupaciones = nullptr;    // "Ver agrupaciones"
   QPushButton* sbExportarMapa = nullptr;  // "Exportar mapa..."
+  QPushButton* sbPasos = nullptr;         // "Pasos...", after a Resolver
+  QAction* accPasos = nullptr;            // the same in the tree's context menu
+  // The steps of the last Resolver and the function it solved; empty before any.
+  const PasosQuine& PasosDeLaSolucion() const { return pasos_; }
   // Loops the map shows: every term of the selected root (or of the selected child's root)
   // while "Ver agrupaciones" is on.
   const std::vector<Lazo>& LazosVisibles() const { return lazosVisibles_; }
   // The map as the window shows it, with its labels, highlight and loops but without the
-  // editing selection, on a white background.
+  // editing selection, on a white background: as a picture at EscalaDeExportacion() pixels
+  // per pixel of the screen, and as an SVG drawing.
   QImage ImagenDelMapa() const;
+  QByteArray SvgDelMapa() const;
+  int EscalaDeExportacion() const;
 
  public slots:
   void cbAgrupacionesClick();
   void sbExportarMapaClick();
+  // Opens the window "Pasos" with the steps of the last Resolver.
+  void sbPasosClick();
 
  private:
   void CreaAgrupaciones();
   void ColocaAgrupaciones();
+  dibujo_mapa::ContenidoMapa ContenidoDelMapa() const;
   // Works out the loops for the model's selection and the toggle, gives the children of the
   // root drawn as loops their loops' colours and every other child the tree's own colour, and
   // repaints the map.
   void ActualizaAgrupaciones();
   std::vector<Lazo> lazosVisibles_;
+
+  // --- the solution built on Brenvola's breadboard ---
+ public:
+  QPushButton* sbMontar = nullptr;  // "Montar en Brenvola", enabled after Resolver
+  QMenu* menuMontar = nullptr;      // the roots that can be built, the selected one first
+  // Builds root `raiz` of the solution as a Brenvola circuit file: says so and writes nothing
+  // when it does not fit the table; otherwise asks for the file, writes it and, when Brenvola
+  // is installed beside Mapelio, offers to open it there. True when the file was written.
+  bool MontaEnBrenvola(const std::string& raiz);
+  // The root the tree's selection belongs to when it can be built, else "Karnaugh".
+  std::string RaizParaMontar() const;
+
+ private:
+  void CreaMontaje();
+  void ActualizaMontaje();
+  void sbMontarClick();
+  // The selected term's loop picked out among them.
+  std::optional<int> lazoDestacado_;
+  PasosQuine pasos_;
+  Funcion funcionPasos_;
+  // Keeps the steps of a Resolver: what the minimiser recorded in that run, and its cover.
+  void GuardaPasos(const Minimizador& z, const std::vector<std::string>& cobertura);
 };

@@ -3,11 +3,14 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "mapelio/barra_estado.h"
 #include "mapelio/dibujos.h"
 #include "mapelio/main.h"
 #include "mapelio/main_estilo.h"
@@ -24,6 +27,10 @@ namespace {
 // Where a tree item keeps the solution node it shows.
 constexpr int kRolRama = Qt::UserRole;
 constexpr int kRolHijo = Qt::UserRole + 1;
+
+// The tree's colours, and the same greyed while it shows a solution of other data.
+const QString kEstiloArbol = QStringLiteral("QTreeWidget { background: #C0DCC0; color: #0000FF; }");
+const QString kEstiloArbolAnticuado = QStringLiteral("QTreeWidget { background: #D8E0D8; color: #8890A8; }");
 
 // Widest preview of the expression in the first entry of the context menu, in pixels.
 constexpr int kAnchoVistaPrevia = 360;
@@ -43,7 +50,7 @@ void TForm1::CreaArbol() {
   tvSolu->setSelectionMode(QAbstractItemView::SingleSelection);
   tvSolu->setToolTip(QStringLiteral("Soluciones"));
   tvSolu->setFont(dibujos::FuenteAgency(15));
-  tvSolu->setStyleSheet(QStringLiteral("QTreeWidget { background: #C0DCC0; color: #0000FF; }"));
+  tvSolu->setStyleSheet(kEstiloArbol);
   // Whole terms, however long: the column is as wide as its widest text and the tree scrolls
   // sideways when that is wider than the view.
   tvSolu->setTextElideMode(Qt::ElideNone);
@@ -75,6 +82,29 @@ void TForm1::CreaArbol() {
   tvSolu->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(tvSolu, &QWidget::customContextMenuRequested, this, &TForm1::tvSoluMenu);
   ActualizaCopiar();
+
+  lblAnticuada = new QLabel(QStringLiteral("Datos cambiados: pulse Resolver"), this);
+  lblAnticuada->setObjectName(QStringLiteral("lblAnticuada"));
+  lblAnticuada->setFont(dibujos::FuenteArial(12, true));
+  lblAnticuada->setStyleSheet(QStringLiteral("color: #A00000;"));
+  lblAnticuada->setToolTip(
+      QStringLiteral("Las soluciones son de los datos anteriores a los últimos cambios"));
+  lblAnticuada->hide();
+}
+
+void TForm1::MuestraVigencia() {
+  const bool anticuada = modelo.SolucionAnticuada();
+  if (lblAnticuada->isHidden() == anticuada) {
+    lblAnticuada->setVisible(anticuada);
+    ColocaPartes();
+  }
+  tvSolu->setStyleSheet(anticuada ? kEstiloArbolAnticuado : kEstiloArbol);
+  for (int panel : {1, 3, 5}) sBarBaja->Apagado(panel, anticuada);
+  // The steps belong to the solution: none once it is cleared.
+  const bool hayPasos = !modelo.SolucionActual().Vacia() && !pasos_.Vacio();
+  sbPasos->setEnabled(hayPasos);
+  accPasos->setEnabled(hayPasos);
+  ActualizaAgrupaciones();
 }
 
 std::optional<std::string> TForm1::ExpresionDeItem(const QTreeWidgetItem* item, Notacion n) const {
@@ -140,6 +170,7 @@ void TForm1::ReconstruyeArbol() {
   tvSolu->setUpdatesEnabled(true);
   tvSolu->expandAll();
   ActualizaCopiar();
+  ActualizaMontaje();
 }
 
 std::optional<NodoSolucion> TForm1::NodoDeItem(const QTreeWidgetItem* item) {

@@ -1,9 +1,15 @@
 #include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
 
 #include "mapelio/about.h"
 #include "mapelio/barra_estado.h"
@@ -40,9 +46,8 @@ void TForm1::udUnoClick(bool) {
 
 void TForm1::LockClick() {
   pBar->setValue(0);
-  sBarBaja->Texto(1, {});
-  sBarBaja->Texto(3, {});
-  sBarBaja->Texto(5, {});
+  // The counts stay with the solution the tree still shows; they are greyed with it once the
+  // data changes.
   Cerrojo(false);
 }
 
@@ -120,33 +125,83 @@ void TForm1::sbHazloClick() {
   sgVerdad->viewport()->repaint();
   sgKarna->viewport()->repaint();
 
+  // The search and both minima run on a thread of their own. Meanwhile this handler waits in
+  // an event loop that takes no user input, so the form stays locked as it solves, while the
+  // window repaints, follows moves and resizes, and shows the progress the thread posts. The
+  // thread only posts to this window; it never touches a widget.
+  const int maximo = pBar->maximum();
+  const int pruebas = Minimizador::Pruebas(modelo.NumVar());
+  // While a minimum runs the bar shows that something is going on; during the search it shows
+  // the trial number.
+  std::atomic<bool> ocupada = false;
+  auto enEstaVentana = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
   Minimizador minimizador;
-  minimizador.alTerminarPrueba = [this](int prueba) {
+  minimizador.alTerminarPrueba = [&, maximo, pruebas](int prueba) {
     // After an early stop the last trial's number comes at once: the bar jumps to its end
     // (values above the bar's maximum would be ignored, so they are clipped to it).
-    pBar->setValue(std::min(prueba, pBar->maximum()));
-    // The search runs on this thread; let the window repaint now and then, without
-    // taking any user input while the form is locked.
-    if (prueba % kPruebasEntreRepintados == 0) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (prueba % kPruebasEntreRepintados != 0 && prueba != pruebas) return;
+    ocupada = false;
+    enEstaVentana([this, maximo, prueba] {
+      pBar->setRange(0, maximo);
+      pBar->setValue(std::min(prueba, maximo));
+    });
   };
-  minimizador.alMejorar = [this](int mejor) {
-    sBarBaja->Texto(5, QString::number(mejor));
-    sBarBaja->repaint();
+  minimizador.alMejorar = [&](int mejor) {
+    enEstaVentana([this, mejor] { sBarBaja->Texto(5, QString::number(mejor)); });
   };
-  // The search stops early once it reaches the proven minimum; both minima and the primes
-  // get branches of their own after "Karnaugh". A hard function keeps the minima busy for a
-  // while: the window repaints meanwhile, still without user input.
   LimitesMinimo limites;
-  limites.aviso = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
-  const Soluciones resultado = ResuelveConMinimos(minimizador, modelo.NumVar(), modelo.FuncionActual().Tabla(), limites);
+  limites.aviso = [&] {
+    if (!ocupada.exchange(true)) enEstaVentana([this] { pBar->setRange(0, 0); });
+  };
+
+  const int numVar = modelo.NumVar();
+  const std::vector<Entrada> tabla = modelo.FuncionActual().Tabla();
+  Soluciones resultado;
+  QEventLoop espera;
+  std::jthread trabajo([&](std::stop_token parada) {
+    limites.parada = parada;
+    resultado = ResuelveConMinimos(minimizador, numVar, tabla, limites);
+    QMetaObject::invokeMethod(&espera, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  paradaResolver_ = trabajo.get_stop_source();
+  resolviendo_ = true;
+  espera.exec(QEventLoop::ExcludeUserInputEvents);
+  // The loop also ends when the application quits: the thread is then told to stop.
+  trabajo.request_stop();
+  trabajo.join();
+  resolviendo_ = false;
+  pBar->setRange(0, maximo);
+
+  if (cerrarAlTerminar_) {
+    // The window was closed while it solved: the unfinished answer is dropped, and the data
+    // count as changed, so that no earlier solution is printed beside it.
+    cerrarAlTerminar_ = false;
+    QApplication::restoreOverrideCursor();
+    modelo.SinUnos();
+    pBar->setValue(0);
+    QTimer::singleShot(0, this, &QWidget::close);
+    return;
+  }
 
   QApplication::restoreOverrideCursor();
   sBarBaja->Texto(5, QString::number(static_cast<int>(resultado.karnaugh.size())));
   Solucion solucion = ConstruyeSolucion(modelo.FuncionActual(), resultado.karnaugh);
   AgregaRamasMinimas(solucion, resultado);
   modelo.FijaSolucion(std::move(solucion));
+  GuardaPasos(minimizador, resultado.karnaugh);
   ReconstruyeArbol();
   pBar->setValue(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+  if (resolviendo_) {
+    // Resolver is still at work: it is told to stop, and the window closes once it has.
+    paradaResolver_.request_stop();
+    cerrarAlTerminar_ = true;
+    e->ignore();
+    return;
+  }
+  QWidget::closeEvent(e);
 }
 
 // ---------------------------------------------------------------------------
@@ -157,7 +212,21 @@ void TForm1::sbPrintClick() {
     Mensaje(QStringLiteral("Pueden haberse realizado cambios en datos, pulse Resolver antes de imprimir"));
     return;
   }
-  frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
-  frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRaiz(modelo.SolucionActual(), RAIZ_KARNAUGH));
+  LlenaInforme();
   frmReport->Previsualiza(this);
+}
+
+void TForm1::LlenaInforme() {
+  const Solucion& solucion = modelo.SolucionActual();
+  frmReport->Rellena(modelo.FuncionActual(), modelo.TerminosKarnaugh());
+  frmReport->RellenaSecciones(solucion);
+  // The map shows the loops of the root chosen in the tree (that of the chosen term), else
+  // those of "Karnaugh".
+  const std::optional<NodoSolucion> elegido = modelo.Seleccionado();
+  const int rama = elegido ? elegido->rama : -1;
+  if (rama >= 0 && rama < static_cast<int>(solucion.ramas.size()))
+    frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRama(solucion, rama),
+                           Q(solucion.ramas[static_cast<std::size_t>(rama)].raiz));
+  else
+    frmReport->RellenaMapa(modelo.FuncionActual(), LazosDeRaiz(solucion, RAIZ_KARNAUGH), Q(std::string(RAIZ_KARNAUGH)));
 }

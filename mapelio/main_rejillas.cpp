@@ -165,6 +165,8 @@ void TForm1::sgVerdadDrawCell(QPainter& p, int col, int fila, const QRect& r, in
     fondo = QColor(0xFF, 0xFF, 0xDD);
     tinta = QColor(0x00, 0x80, 0x00);
   }
+  // The rows of the term selected in the tree light as its cells on the map.
+  if (!(estado & (ceFija | ceSeleccionada)) && modelo.ResaltadoMinterm(fila - 1)) fondo = kVerdeClaro;
   p.fillRect(r, fondo);
   QFont f = sgVerdad->font();
   f.setBold(negrita);

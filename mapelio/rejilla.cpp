@@ -93,9 +93,12 @@ void Rejilla::HazVisible(int fila) {
 }
 
 int Rejilla::FilasVisiblesMoviles() const {
+  // A row is in view when its cell is: the grid line under the last one may fall outside.
+  // Counting that line too would take a table that shows every row for one that does not,
+  // and Page Down would then scroll it by a row.
   const int paso = altoCelda_ + 1;
   const int libre = viewport()->height() - fijasArriba_ * paso;
-  return std::max(1, libre / paso);
+  return std::max(1, (libre + 1) / paso);
 }
 
 void Rejilla::AjustaBarra() {

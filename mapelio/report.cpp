@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <algorithm>
+#include <memory>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -11,6 +12,8 @@
 #include "mapelio/dibujo_mapa.h"
 #include "mapelio/dibujos.h"
 #include "mapelio/fecha.h"
+#include "mapelio/nucleo/expresiones.h"
+#include "mapelio/nucleo/ramas_minimas.h"
 #include "mapelio/nucleo/textos.h"
 
 namespace {
@@ -79,13 +82,77 @@ void TfrmReport::Rellena(const Funcion& f, const std::vector<std::string>& hijos
   qrmPOS.Lines = Lista(LineasPOS(f));
   qrmKarnaugh.Lines = Lista(LineasKarnaugh(hijosKarnaugh));
   qrmNAND.Lines = Lista(LineasNAND(hijosKarnaugh));
+  for (MemoInforme* m : {&qrmMinimaSOP, &qrmMinimaPOS, &qrmPrimos}) {
+    m->Lines.clear();
+    m->resumen.clear();
+  }
   mapa_.reset();
   lazosMapa_.clear();
 }
 
-void TfrmReport::RellenaMapa(const Funcion& f, const std::vector<Lazo>& lazos) {
+void TfrmReport::RellenaSecciones(const Solucion& s) {
+  const std::pair<MemoInforme*, std::string_view> secciones[] = {
+      {&qrmMinimaSOP, RAIZ_MINIMA_SOP}, {&qrmMinimaPOS, RAIZ_MINIMA_POS}, {&qrmPrimos, RAIZ_PRIMOS}};
+  for (const auto& [memo, raiz] : secciones) {
+    memo->Lines.clear();
+    memo->resumen.clear();
+    for (int i = 0; i < static_cast<int>(s.ramas.size()); ++i) {
+      const RamaSolucion& rama = s.ramas[static_cast<std::size_t>(i)];
+      if (rama.raiz != raiz) continue;
+      std::vector<std::string> hijos;
+      for (int j = 0; j < static_cast<int>(rama.terminos.size()); ++j) hijos.push_back(s.TextoHijo(i, j));
+      memo->titulo = QString::fromStdString(s.TextoRaiz(i));
+      memo->resumen = QString::fromStdString(ResumenDeRama(rama));
+      memo->Lines = Lista(!rama.expresion                         ? LineasLista(hijos)
+                          : rama.forma == FormaTermino::Suma ? LineasProductoDeSumas(hijos)
+                                                             : LineasKarnaugh(hijos));
+      break;
+    }
+  }
+}
+
+void TfrmReport::RellenaMapa(const Funcion& f, const std::vector<Lazo>& lazos, const QString& raiz) {
   mapa_ = f;
   lazosMapa_ = lazos;
+  raizMapa_ = raiz;
+}
+
+std::vector<const MemoInforme*> TfrmReport::Secciones() const {
+  std::vector<const MemoInforme*> r;
+  for (const MemoInforme* m : {&qrmMinimaSOP, &qrmMinimaPOS, &qrmPrimos})
+    if (!m->Lines.isEmpty()) r.push_back(m);
+  return r;
+}
+
+QString TfrmReport::TextoPagina(int pagina, int paginas) {
+  return QStringLiteral("Página %1 de %2").arg(pagina).arg(paginas);
+}
+
+QString TfrmReport::TituloDelMapa() const { return QStringLiteral("Mapa de Karnaugh: ") + raizMapa_; }
+
+std::optional<TfrmReport::PaginaMapa> TfrmReport::PaginaDelMapa() const {
+  if (!mapa_ || CajaDelMapa()) return std::nullopt;
+  // Under the heading, above the footer, the whole width of the page.
+  const int arriba = QFontMetrics(FuenteEncabezado()).height() + 2 * kSeparacionMapa;
+  const QRect hueco(0, arriba, AnchoPagina(), AltoPagina() - kAltoPie - kSeparacionMapa - arriba);
+  const QSize tamano = dibujo_mapa::TamanoMapa(*mapa_);
+  const double escala = std::min(static_cast<double>(hueco.width()) / tamano.width(),
+                                 static_cast<double>(hueco.height()) / tamano.height());
+  const QSizeF medida(tamano.width() * escala, tamano.height() * escala);
+  const QPointF esquina(hueco.left() + (hueco.width() - medida.width()) / 2, hueco.top());
+  return PaginaMapa{PaginasDeTexto(), CajaMapa{QRectF(esquina, medida), escala}};
+}
+
+void TfrmReport::DibujaMapaEn(QPainter& p, const CajaMapa& caja) const {
+  p.save();
+  p.translate(caja.caja.topLeft());
+  p.scale(caja.escala, caja.escala);
+  dibujo_mapa::ContenidoMapa contenido{lazosMapa_, {}, {}};
+  // On paper the loops keep a width that reads whatever the scale.
+  contenido.estilo.escala = caja.escala;
+  dibujo_mapa::DibujaMapa(p, QPoint(0, 0), *mapa_, contenido, palette());
+  p.restore();
+  p.setPen(Qt::black);
 }
 
 QRect TfrmReport::HuecoDelMapa() const {
@@ -147,6 +214,7 @@ QStringList TfrmReport::LineasImpresas(const MemoInforme& memo) {
 int TfrmReport::AltoPagina() { return static_cast<int>(AreaImprimible().height() * kPixelesPorPulgada); }
 
 QList<RenglonInforme> TfrmReport::Maqueta() const {
+  if (impresion_) return impresion_->maqueta;
   const QFontMetrics fm(FuenteMemo());
   const int alto = std::max(1, fm.height());
   const int altoEncabezado = QFontMetrics(FuenteEncabezado()).height() + kSeparacionEncabezado;
@@ -164,7 +232,7 @@ QList<RenglonInforme> TfrmReport::Maqueta() const {
     for (qsizetype i = 0; i < std::min(caben, lineas.size()); ++i)
       renglones.append(
           RenglonInforme{0, QPoint(memo->caja.left(), kAltoCabecera + memo->caja.top() + static_cast<int>(i) * alto),
-                         lineas[i], memo, false});
+                         lineas[i], memo, false, false, false});
     if (lineas.size() > caben) restos.push_back({memo, lineas.mid(caben)});
   }
 
@@ -174,7 +242,8 @@ QList<RenglonInforme> TfrmReport::Maqueta() const {
   int pagina = 0;
   int y = limite;
   auto encabezado = [&](const MemoInforme* memo) {
-    renglones.append(RenglonInforme{pagina, QPoint(16, y), memo->titulo + QStringLiteral(" (continúa)"), memo, true});
+    renglones.append(
+        RenglonInforme{pagina, QPoint(16, y), memo->titulo + QStringLiteral(" (continúa)"), memo, true, false, false});
     y += altoEncabezado;
   };
   for (const Resto& resto : restos) {
@@ -189,7 +258,31 @@ QList<RenglonInforme> TfrmReport::Maqueta() const {
         y = 0;
         encabezado(resto.memo);
       }
-      renglones.append(RenglonInforme{pagina, QPoint(resto.memo->caja.left(), y), linea, resto.memo, false});
+      renglones.append(RenglonInforme{pagina, QPoint(resto.memo->caja.left(), y), linea, resto.memo, false, false, false});
+      y += alto;
+    }
+    y += kSeparacionMemos;
+  }
+
+  // Then the sections that only further pages hold, each under its own heading and counts.
+  for (const MemoInforme* memo : Secciones()) {
+    if (y + altoEncabezado + alto > limite) {
+      ++pagina;
+      y = 0;
+    }
+    renglones.append(RenglonInforme{pagina, QPoint(16, y), memo->titulo, memo, false, true, false});
+    y += altoEncabezado;
+    if (!memo->resumen.isEmpty()) {
+      renglones.append(RenglonInforme{pagina, QPoint(memo->caja.left(), y), memo->resumen, memo, false, false, true});
+      y += alto + kSeparacionEncabezado;
+    }
+    for (const QString& linea : LineasAjustadas(*memo)) {
+      if (y + alto > limite) {
+        ++pagina;
+        y = 0;
+        encabezado(memo);
+      }
+      renglones.append(RenglonInforme{pagina, QPoint(memo->caja.left(), y), linea, memo, false, false, false});
       y += alto;
     }
     y += kSeparacionMemos;
@@ -197,10 +290,26 @@ QList<RenglonInforme> TfrmReport::Maqueta() const {
   return renglones;
 }
 
-int TfrmReport::NumeroDePaginas() const {
+int TfrmReport::PaginasDeTexto() const {
   int paginas = 1;
   for (const RenglonInforme& r : Maqueta()) paginas = std::max(paginas, r.pagina + 1);
   return paginas;
+}
+
+int TfrmReport::NumeroDePaginas() const {
+  if (impresion_) return impresion_->paginas;
+  return PaginasDeTexto() + (PaginaDelMapa() ? 1 : 0);
+}
+
+void TfrmReport::EmpiezaImpresion() {
+  impresion_.reset();
+  // Every page of one printing carries the same date and time, that of its start; the layout
+  // is worked out once for all of them.
+  Impresion i;
+  i.maqueta = Maqueta();
+  i.paginas = NumeroDePaginas();
+  i.fecha = QString::fromStdString(FechaHoraEspanola());
+  impresion_ = std::move(i);
 }
 
 void TfrmReport::PreparaImpresora(QPrinter& impresora) {
@@ -213,6 +322,8 @@ void TfrmReport::PreparaImpresora(QPrinter& impresora) {
 }
 
 void TfrmReport::Dibuja(QPrinter* impresora) {
+  EmpiezaImpresion();
+  const std::shared_ptr<void> termina(nullptr, [this](void*) { impresion_.reset(); });
   QPainter p;
   if (!p.begin(impresora)) return;
   const double escala = impresora->resolution() / kPixelesPorPulgada;
@@ -231,8 +342,6 @@ void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
   p.setPen(Qt::black);
   const QFont negrita14 = FuenteEncabezado();
   const QList<RenglonInforme> renglones = Maqueta();
-  int ultima = 0;
-  for (const RenglonInforme& r : renglones) ultima = std::max(ultima, r.pagina);
 
   if (pagina == 0) {
     // Page header.
@@ -254,21 +363,18 @@ void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
     dibujos::DibujaNota(p, kNota);
     p.restore();
 
-    if (const std::optional<CajaMapa> mapa = CajaDelMapa()) {
-      p.save();
-      p.translate(mapa->caja.topLeft());
-      p.scale(mapa->escala, mapa->escala);
-      dibujo_mapa::DibujaMapa(p, QPoint(0, 0), *mapa_, dibujo_mapa::ContenidoMapa{lazosMapa_, {}}, palette());
-      p.restore();
-      p.setPen(Qt::black);
-    }
+    if (const std::optional<CajaMapa> mapa = CajaDelMapa()) DibujaMapaEn(p, *mapa);
+  }
+  if (const std::optional<PaginaMapa> aparte = PaginaDelMapa(); aparte && aparte->pagina == pagina) {
+    Etiqueta(p, 16, kSeparacionMapa, TituloDelMapa(), negrita14);
+    DibujaMapaEn(p, aparte->caja);
   }
 
   const QFont fuenteMemo = FuenteMemo();
   const QFontMetrics fm(fuenteMemo);
   for (const RenglonInforme& r : renglones) {
     if (r.pagina != pagina) continue;
-    if (r.encabezado) {
+    if (r.encabezado || r.titulo) {
       Etiqueta(p, r.posicion.x(), r.posicion.y(), r.texto, negrita14);
       continue;
     }
@@ -280,8 +386,7 @@ void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
     p.restore();
   }
 
-  if (pagina != ultima) return;
-  // Page footer at the bottom of the printable area of the last page.
+  // Page footer at the bottom of the printable area of every page, with the page's number.
   const int alto = static_cast<int>(p.device()->height() / p.transform().m22());
   const int yPie = std::max(kAltoCabecera + kAltoDetalle, alto - kAltoPie);
   const QFont pie = dibujos::FuenteArial(13);
@@ -289,7 +394,9 @@ void TfrmReport::DibujaPagina(QPainter& p, int pagina) {
   p.drawLine(0, yPie, 718, yPie);
   p.setPen(Qt::black);
   Etiqueta(p, 0, yPie + 8, lineaContacto, pie);
-  Etiqueta(p, 584, yPie + 8, QString::fromStdString(FechaHoraEspanola()), pie);
+  const QString numero = TextoPagina(pagina + 1, NumeroDePaginas());
+  Etiqueta(p, 574 - QFontMetrics(pie).horizontalAdvance(numero) - 16, yPie + 8, numero, pie);
+  Etiqueta(p, 584, yPie + 8, impresion_ ? impresion_->fecha : QString::fromStdString(FechaHoraEspanola()), pie);
 }
 
 bool TfrmReport::ImprimePdf(const QString& ruta) {
@@ -297,6 +404,8 @@ bool TfrmReport::ImprimePdf(const QString& ruta) {
   impresora.setOutputFormat(QPrinter::PdfFormat);
   impresora.setOutputFileName(ruta);
   PreparaImpresora(impresora);
+  EmpiezaImpresion();
+  const std::shared_ptr<void> termina(nullptr, [this](void*) { impresion_.reset(); });
   QPainter p;
   if (!p.begin(&impresora)) return false;
   const double escala = impresora.resolution() / kPixelesPorPulgada;

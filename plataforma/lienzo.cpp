@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cstring>
 #include <vector>
@@ -26,6 +27,9 @@ struct Lienzo::Estado {
   std::string familia = "MS Sans Serif";
   int altura = 13;
   bool negrita = false;
+  // Units to pixels: (p - origen) * escala.
+  int escala = 1;
+  Punto origen{0, 0};
 };
 
 namespace {
@@ -42,8 +46,15 @@ QPen PlumaDe(const Lienzo::Estado& e) {
 }
 
 void Prepara(QPainter& p, const Lienzo::Estado& e) {
+  if (e.escala != 1 || e.origen.x != 0 || e.origen.y != 0) {
+    QTransform t;
+    t.scale(e.escala, e.escala);
+    t.translate(-e.origen.x, -e.origen.y);
+    p.setTransform(t);
+  }
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
+  // On a finer picture the glyphs have pixels enough to be smoothed.
+  p.setRenderHint(QPainter::TextAntialiasing, e.escala > 1);
   p.setRenderHint(QPainter::SmoothPixmapTransform, false);
   p.setPen(PlumaDe(e));
   p.setBrush(e.conPincel ? QBrush(AQColor(e.colorPincel)) : QBrush(Qt::NoBrush));
@@ -88,13 +99,31 @@ bool Recorta(Tramo& t, int anchoOrigen, int altoOrigen, int anchoDestino, int al
 
 enum class Operacion { Copia, And, Or };
 
-void CopiaCon(Operacion op, Imagen& destino, int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto) {
+void CopiaCon(Operacion op, Imagen& destino, int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto,
+              const Lienzo::Estado& e) {
   if (destino.EsNula() || origen.EsNula()) return;
   // A shallow copy keeps the source's pixels alive and unchanged even when the
   // source is the destination itself (the first write below then detaches).
   QImage fuente = QImagenDe(origen);
   if (fuente.format() != QImage::Format_RGB32) fuente = fuente.convertToFormat(QImage::Format_RGB32);
   QImage& dst = QImagenDe(destino);
+  x -= e.origen.x;
+  y -= e.origen.y;
+  if (e.escala > 1) {
+    // The source part enlarged pixel by pixel, copied to the scaled corner.
+    // Cut to the source alone: the destination is cut below, once scaled.
+    constexpr int kSinLimite = 1 << 24;
+    Tramo parte{0, 0, sx, sy, ancho, alto};
+    if (!Recorta(parte, fuente.width(), fuente.height(), kSinLimite, kSinLimite)) return;
+    x += parte.x;
+    y += parte.y;
+    fuente = fuente.copy(parte.sx, parte.sy, parte.ancho, parte.alto)
+                 .scaled(parte.ancho * e.escala, parte.alto * e.escala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    x *= e.escala;
+    y *= e.escala;
+    sx = sy = 0;
+    ancho = alto = -1;
+  }
   Tramo t{x, y, sx, sy, ancho, alto};
   if (!Recorta(t, fuente.width(), fuente.height(), dst.width(), dst.height())) return;
   for (int fila = 0; fila < t.alto; ++fila) {
@@ -118,16 +147,20 @@ inline bool EsNegro(QRgb p) { return (p & 0x00FFFFFFu) == 0; }
 }  // namespace
 
 Lienzo::Lienzo(Imagen& destino) : destino_(destino), estado_(std::make_unique<Estado>()) {}
+Lienzo::Lienzo(Imagen& destino, int escala, Punto origen) : Lienzo(destino) {
+  estado_->escala = std::max(1, escala);
+  estado_->origen = origen;
+}
 Lienzo::~Lienzo() = default;
 
 void Lienzo::Copia(int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto) {
-  CopiaCon(Operacion::Copia, destino_, x, y, origen, sx, sy, ancho, alto);
+  CopiaCon(Operacion::Copia, destino_, x, y, origen, sx, sy, ancho, alto, *estado_);
 }
 void Lienzo::CopiaAnd(int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto) {
-  CopiaCon(Operacion::And, destino_, x, y, origen, sx, sy, ancho, alto);
+  CopiaCon(Operacion::And, destino_, x, y, origen, sx, sy, ancho, alto, *estado_);
 }
 void Lienzo::CopiaOr(int x, int y, const Imagen& origen, int sx, int sy, int ancho, int alto) {
-  CopiaCon(Operacion::Or, destino_, x, y, origen, sx, sy, ancho, alto);
+  CopiaCon(Operacion::Or, destino_, x, y, origen, sx, sy, ancho, alto, *estado_);
 }
 
 void Lienzo::Lapiz(int ancho, Color c) {
@@ -153,6 +186,11 @@ void Lienzo::LineaA(int x, int y) {
   if (estado_->conLapiz && !destino_.EsNula() && (x != estado_->x || y != estado_->y)) {
     QPainter p(&QImagenDe(destino_));
     Prepara(p, *estado_);
+    // On a plain picture a line along x covers the pixel rows from its own
+    // one down (a pen one pixel wide: that row alone), and one along y the
+    // columns from its own one right. On a finer picture the stroke moves half
+    // a unit across itself to cover the same units' blocks.
+    if (estado_->escala > 1) p.translate(estado_->y == y ? 0.0 : 0.5, estado_->x == x ? 0.0 : 0.5);
     p.drawLine(estado_->x, estado_->y, x, y);
   }
   estado_->x = x;
@@ -181,6 +219,9 @@ void Lienzo::Elipse(int izquierda, int arriba, int derecha, int abajo) {
 
 void Lienzo::RellenaHastaNegro(int x, int y) {
   if (!estado_->conPincel || destino_.EsNula()) return;
+  // The middle pixel of the unit's square.
+  x = (x - estado_->origen.x) * estado_->escala + estado_->escala / 2;
+  y = (y - estado_->origen.y) * estado_->escala + estado_->escala / 2;
   const int w = destino_.Ancho();
   const int h = destino_.Alto();
   if (x < 0 || y < 0 || x >= w || y >= h) return;

@@ -4,6 +4,7 @@
 
 #include "plataforma/color.h"
 #include "plataforma/imagen.h"
+#include "plataforma/punto.h"
 
 // A drawing context over one Imagen. Coordinates are pixels of that picture.
 // Rectangles and ellipses take (left, top, right, bottom) with right and bottom
@@ -11,6 +12,13 @@
 class Lienzo {
  public:
   explicit Lienzo(Imagen& destino);
+  // A context for a finer picture of the same drawing (a printed page): the
+  // point `origen` lands on the picture's top-left corner and every unit is
+  // `escala` x `escala` pixels. Lines, shapes and text are drawn at that
+  // resolution; copied pictures are enlarged pixel by pixel, so their flat
+  // colours and black borders stay exact. Coordinates and text sizes are still
+  // given in units.
+  Lienzo(Imagen& destino, int escala, Punto origen);
   ~Lienzo();
   Lienzo(const Lienzo&) = delete;
   Lienzo& operator=(const Lienzo&) = delete;

@@ -56,10 +56,25 @@ std::optional<std::string> ProcesaOrdenes(QCommandLineParser& ordenes, int argc,
   return ArchivoDeOrdenes(ordenes, argc, argv);
 }
 
-void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara) {
+namespace {
+
+// Whether the user chose a platform or named an X or Wayland display; without
+// any of them, Qt's default platform could only fail to connect.
+bool HayPantalla() {
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    if (!qEnvironmentVariableIsEmpty(variable)) return true;
+  return false;
+}
+
+}  // namespace
+
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
+                           const QString& sinVentana) {
   QCoreApplication lector(argc, argv);
   CargaTraduccionEspanola();
   QCommandLineParser ordenes;
   prepara(ordenes);
   ProcesaOrdenes(ordenes, argc, argv);
+  // Read by the QApplication the program makes next.
+  if (!sinVentana.isEmpty() && ordenes.isSet(sinVentana) && !HayPantalla()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }

@@ -35,5 +35,9 @@ QStringList ArgumentosDe(int argc, const char* const* argv);
 // Reads the command line with a bare core application, before the window system
 // is opened: help, version and usage errors end the program here, so they also
 // answer on a terminal without a display. `prepara` describes the program's
-// command line as it does for the real reading that follows.
-void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara);
+// command line as it does for the real reading that follows. A program run with
+// the option named `sinVentana` shows no window: where no display is reachable
+// (no X or Wayland display named and no platform chosen) it then runs on Qt's
+// offscreen platform instead of ending with the window system's error.
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
+                           const QString& sinVentana = {});

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "brenvola/app/documento.h"
+#include "brenvola/app/ayudas_de_chip.h"
 #include "brenvola/app/estado.h"
 #include "brenvola/boards/redes_en_mesa.h"
 #include "brenvola/circuit/mesa.h"
@@ -34,9 +35,11 @@ constexpr const char* kTextoRealimentacion =
 
 }  // namespace
 
-void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar) {
+void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar) { DibujaMesa(mesa, lienzo, auxiliar, 1, {0, 0}); }
+
+void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar, int escala, Punto origen) {
   QImagenDe(lienzo).fill(Qt::white);
-  ::Lienzo canvas(lienzo);
+  ::Lienzo canvas(lienzo, escala, origen);
   ::Lienzo scratch(auxiliar);
   for (auto& t : mesa.tablero) t->Dibuja(canvas, scratch);
   mesa.componentes.Dibuja(canvas);
@@ -94,9 +97,9 @@ QString MesaDeTrabajo::TextoDeSonda() const {
 
 void MesaDeTrabajo::Sobrevuela() {
   const Puerto* puerto = BuscaPuerto(mesa, raton).puerto;
+  ActualizaAyuda(puerto);
   if (puerto == puertoSobrevolado_) return;
   puertoSobrevolado_ = puerto;
-  viewport()->setToolTip(QString::fromStdString(TextoDePatilla(mesa, puerto)));
   std::vector<Punto> nuevos = PuntosDeLaRed(mesa, puerto);
   // Only the squares of the old and the new outlines need painting again.
   QRegion cambio;
@@ -112,6 +115,22 @@ void MesaDeTrabajo::Sobrevuela() {
   if (cambio.isEmpty()) return;
   soloAyudas_ |= cambio.boundingRect();
   viewport()->update(cambio);
+}
+
+void MesaDeTrabajo::ActualizaAyuda(const Puerto* puerto) {
+  QString ayuda = AyudaDePatilla(mesa, puerto);
+  // Over a chip's body, between its two rows of pin tabs: its whole pinout.
+  constexpr int kPatilla = 5;
+  if (ayuda.isEmpty() && puerto == nullptr)
+    for (const Componente& c : mesa.componentes) {
+      const Punto u = c.Ubicacion();
+      if (raton.x >= u.x && raton.x < u.x + c.Ancho() && raton.y >= u.y + kPatilla &&
+          raton.y < u.y + c.Alto() - kPatilla) {
+        ayuda = AyudaDeChip(c.Codigo());
+        break;
+      }
+    }
+  if (viewport()->toolTip() != ayuda) viewport()->setToolTip(ayuda);
 }
 
 void MesaDeTrabajo::PintaAyudas(QPainter& p, const QRect& area) const {
@@ -347,7 +366,11 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
 
   for (size_t i = 0; i < mesa.tablero.size(); ++i) {
     Tablero& t = *mesa.tablero[i];
-    if (PuedeModificarse(mesa) == Rechazo::Ninguno && t.MarcadorEn(x, y)) {
+    if (t.MarcadorEn(x, y)) {
+      if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) {
+        Rechazado(r);
+        return;
+      }
       tableroEnMovimiento = &t;
       delta = {x - t.EsquinaX(), y - t.EsquinaY()};
       return;
@@ -392,6 +415,12 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
   // up the chip under it.
   if (EmpiezaCable()) return;
   if (mesa.cables.ParaModificar(x, y)) {
+    // A wire stays as it is while the module is on, like everything else.
+    if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) {
+      mesa.cables.BotonArriba(x, y);
+      Rechazado(r);
+      return;
+    }
     Repinta();
     return;
   }

@@ -16,10 +16,13 @@ struct Mesa;
 class Puerto;
 class Tablero;
 
-// Draws the whole work table `mesa` onto `lienzo` (the 2000 x 1500 canvas):
-// white, then every board in list order, the chips, and the wires with the
-// one being laid. `auxiliar` is the scratch picture boards may draw through.
+// Draws the whole work table `mesa` onto `lienzo` (the 2000 x 1500 canvas): white,
+// then every board in list order, the chips, and the wires with the one being
+// laid. `auxiliar` is the scratch picture boards may draw through.
 void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar);
+// The same, `escala` times finer with the table point `origen` at the
+// picture's top-left corner (see Lienzo).
+void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar, int escala, Punto origen);
 
 // The window "MesaDeTrabajo": the 2000 x 1500 work table seen through a
 // scrolling viewport. Every repaint draws the whole table off-screen and
@@ -129,6 +132,9 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // The pointer rests at `raton`: outlines the net of the port under it,
   // repainting only the outlines that change.
   void Sobrevuela();
+  // The tooltip at the pointer: the plugged pin over `puerto`, or the pinout
+  // of the chip whose body is under the pointer.
+  void ActualizaAyuda(const Puerto* puerto);
   // Draws the net outlines and the level marks over the copied canvas.
   void PintaAyudas(QPainter& p, const QRect& area) const;
 

@@ -25,7 +25,8 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Brenvola"));
   QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
-  LeeOrdenesSinPantalla(argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); });
+  LeeOrdenesSinPantalla(
+      argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); }, QStringLiteral("comprobar"));
 
   QApplication app(argc, argv);
   // The desktop entry the window belongs to, for the desktop's task list and icon.

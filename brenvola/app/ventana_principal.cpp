@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QKeySequence>
@@ -272,7 +275,9 @@ std::array<int, 3> VentanaPrincipal::AnchosDeEstado() const {
           ancho(QString::fromUtf8(kPuntoMasLargo))};
 }
 
-void VentanaPrincipal::MuestraRechazo(const QString& texto) {
+void VentanaPrincipal::MuestraRechazo(const QString& texto) { MuestraAviso(texto); }
+
+void VentanaPrincipal::MuestraAviso(const QString& texto) {
   estado_[0]->setText(texto);
   estado_[0]->setToolTip(texto);
   avisoDeRechazo_->start();
@@ -376,13 +381,11 @@ void VentanaPrincipal::ColocaTablero(int tipo) {
 
 // ---- Undo and redo ----
 
-// Wires may be reshaped with the module on; the step is recorded all the same
-// and undone once the module is off.
 void VentanaPrincipal::Editado() { historial_->Registra(); }
 
 void VentanaPrincipal::Deshacer() {
   if (documento_.mesa.bON) {
-    Error(kApagueParaDeshacer);
+    MuestraRechazo(QString::fromUtf8(kApagueParaDeshacer));
     return;
   }
   if (!historial_->Pila().canUndo()) return;
@@ -393,7 +396,7 @@ void VentanaPrincipal::Deshacer() {
 
 void VentanaPrincipal::Rehacer() {
   if (documento_.mesa.bON) {
-    Error(kApagueParaDeshacer);
+    MuestraRechazo(QString::fromUtf8(kApagueParaDeshacer));
     return;
   }
   if (!historial_->Pila().canRedo()) return;
@@ -435,8 +438,11 @@ void VentanaPrincipal::Nuevo() {
     Error(kApagueParaNuevo);
     return;
   }
-  if (documento_.bEsNuevo && !documento_.bModificado) return;
+  // An untouched new circuit has nothing to clear; an example opened as a new
+  // circuit does.
+  if (documento_.bEsNuevo && !documento_.bModificado && !ejemplo_) return;
   if (documento_.bModificado && !ConfirmaGuardar()) return;
+  ejemplo_ = false;
   mesa_->OlvidaGestos();
   LimpiaMesa(documento_.mesa);
   InicializaMesa(documento_.mesa);
@@ -478,11 +484,13 @@ bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
   Recuperado();
   documento_.szFile.clear();
   documento_.bEsNuevo = true;
+  ejemplo_ = true;
   setWindowTitle(QStringLiteral("Ejemplo: ") + QString::fromStdString(ejemplo.titulo));
   return true;
 }
 
 void VentanaPrincipal::Recuperado() {
+  ejemplo_ = false;
   mesa_->OlvidaGestos();
   historial_->Reinicia();
   documento_.bModificado = false;
@@ -522,15 +530,27 @@ void VentanaPrincipal::ExportarImagen() {
   peticion.confirmarReemplazo = true;
   const std::optional<std::string> ruta = DialogoGuardar(peticion);
   if (!ruta) return;
-  if (!ExportaImagen(documento_.mesa, *ruta))
+  const QSize tamano = AreaUsada(documento_.mesa).size();
+  if (!ExportaImagen(documento_.mesa, *ruta)) {
     MuestraMensaje("Error de archivos", "La imagen no pudo ser almacenada.", Icono::Aviso, Botones::Aceptar);
+    return;
+  }
+  MuestraAviso(QStringLiteral("Imagen almacenada en %1 (%2 × %3 píxeles).")
+                   .arg(QDir::toNativeSeparators(QFile::decodeName(ruta->c_str())))
+                   .arg(tamano.width())
+                   .arg(tamano.height()));
 }
 
 void VentanaPrincipal::Imprimir() {
   QPrinter impresora(QPrinter::HighResolution);
+  impresora.setPageOrientation(OrientacionQueCabe(AreaUsada(documento_.mesa).size()));
+  Membrete membrete;
+  membrete.archivo = QFile::decodeName(documento_.szFile.c_str());
+  membrete.titulo = membrete.archivo.isEmpty() ? windowTitle() : QFileInfo(membrete.archivo).fileName();
+  membrete.fecha = QDateTime::currentDateTime();
   QPrintPreviewDialog vista(&impresora, this);
   vista.setWindowTitle(QStringLiteral("Imprimir el circuito"));
-  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { ImprimeMesa(documento_.mesa, *p); });
+  connect(&vista, &QPrintPreviewDialog::paintRequested, this, [this, &membrete](QPrinter* p) { ImprimeMesa(documento_.mesa, *p, membrete); });
   vista.exec();
 }
 

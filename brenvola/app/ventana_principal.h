@@ -76,6 +76,8 @@ class VentanaPrincipal : public QMainWindow {
   void ColocaPartesDeEstado();
   // Shows why the table refused a gesture in the first part for a few seconds.
   void MuestraRechazo(const QString& texto);
+  // Shows what a command did in the first part for a few seconds.
+  void MuestraAviso(const QString& texto);
   // Shows or clears the oscillation mark as the core's last settles left it,
   // and the probe's reading of the net under the pointer.
   void ActualizaOscilacion();
@@ -115,4 +117,5 @@ class VentanaPrincipal : public QMainWindow {
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text
   bool cerrada_ = false;
+  bool ejemplo_ = false;  // the table holds an example opened as a new circuit
 };

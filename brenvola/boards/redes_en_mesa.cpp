@@ -84,26 +84,35 @@ const char* PapelDePatilla(char tipo) {
 
 }  // namespace
 
-std::string TextoDePatilla(const Mesa& mesa, const Puerto* puerto) {
-  if (puerto == nullptr) return {};
+std::optional<PatillaEnMesa> PatillaBajo(const Mesa& mesa, const Puerto* puerto) {
+  if (puerto == nullptr) return std::nullopt;
   for (int k = 0; k < mesa.componentes.Cuantos(); ++k) {
     const Componente& chip = mesa.componentes[k];
     for (int i = 1; i <= chip.NumeroDePines(); ++i) {
       if (!chip.TieneCasilla(i) || chip.DireccionDeCasilla(i) != puerto) continue;
       const int numero = chip.Codigo() - 7000;
-      std::string parte = "74";
-      if (numero < 10) parte += '0';
-      parte += std::to_string(numero);
-      const std::string_view nombre = NombreDePatilla(chip.Codigo(), i);
+      PatillaEnMesa patilla;
+      patilla.parte = "74";
+      if (numero < 10) patilla.parte += '0';
+      patilla.parte += std::to_string(numero);
+      patilla.numero = i;
+      patilla.nombre = NombreDePatilla(chip.Codigo(), i);
       // Some models type their supply pins as inputs; the datasheet name says
       // what the pin really is.
       char tipo = chip.TiposDePines()[i];
-      if (nombre == "VCC") tipo = 'V';
-      if (nombre == "GND") tipo = 'G';
-      std::string texto = parte + " · patilla " + std::to_string(i) + " · ";
-      if (!nombre.empty()) texto.append(nombre).append(" · ");
-      return texto + PapelDePatilla(tipo);
+      if (patilla.nombre == "VCC") tipo = 'V';
+      if (patilla.nombre == "GND") tipo = 'G';
+      patilla.papel = PapelDePatilla(tipo);
+      return patilla;
     }
   }
-  return {};
+  return std::nullopt;
+}
+
+std::string TextoDePatilla(const Mesa& mesa, const Puerto* puerto) {
+  const std::optional<PatillaEnMesa> p = PatillaBajo(mesa, puerto);
+  if (!p) return {};
+  std::string texto = p->parte + " · patilla " + std::to_string(p->numero) + " · ";
+  if (!p->nombre.empty()) texto.append(p->nombre).append(" · ");
+  return texto + p->papel;
 }

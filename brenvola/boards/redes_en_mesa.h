@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "plataforma/punto.h"
@@ -33,6 +34,17 @@ std::vector<PuntoConNivel> NivelesDeLasRedes(const Mesa& mesa);
 // The level of the net of `puerto` as a logic probe reads it: '1' or '0' on a
 // driven net, and 0 on a net nothing drives (or for null).
 char NivelDeSonda(const Puerto* puerto);
+
+// A plugged chip's pin over a hole: the part ("7408"), the pin number, its
+// datasheet name ("1Y", "/1CLR": see TramosDeNombre) and its role ("salida").
+struct PatillaEnMesa {
+  std::string parte;
+  int numero = 0;
+  std::string_view nombre;
+  const char* papel = "";
+};
+// The chip pin plugged over the hole `puerto`, if any.
+std::optional<PatillaEnMesa> PatillaBajo(const Mesa& mesa, const Puerto* puerto);
 
 // What a plugged chip's pin over the hole `puerto` is, for a tooltip: the
 // part, the pin number, its datasheet name and its role, e.g.

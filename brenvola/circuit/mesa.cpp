@@ -167,6 +167,13 @@ Efecto ConmutaEncendido(Mesa& mesa) {
     mesa.bON = false;
   } else if (encendida && !mesa.bON) {
     mesa.bON = true;
+    // Switched on, the circuit starts from no level at all, as one just read
+    // from its file does: a net that an edit cut off from its driver keeps
+    // nothing of what it carried before.
+    std::vector<Puerto*> puertos;
+    for (auto& t : mesa.tablero)
+      for (int i = 0; i < t->NumeroDePuertos(); ++i) puertos.push_back(t->DireccionDePuerto(i));
+    Puerto::Estado(puertos, Puerto().Estado());
     RearmaAvisoDelReloj(mesa);
     mesa.componentes.Reinicia();
     e.Suma(EjecutaFunciones(mesa));

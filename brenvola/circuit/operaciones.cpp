@@ -74,6 +74,7 @@ Rechazo TiendeCable(Mesa& mesa, Puerto* a, Puerto* b, const Cable& cable) {
 }
 
 Rechazo ReformaCable(Mesa& mesa, int indice, Punto p) {
+  if (const Rechazo r = PuedeModificarse(mesa); r != Rechazo::Ninguno) return r;
   if (indice < 0 || indice >= static_cast<int>(mesa.cables.lista.size())) return Rechazo::NoExiste;
   mesa.cables.lista[static_cast<size_t>(indice)].Modifica(p.x, p.y);
   return Rechazo::Ninguno;

@@ -104,6 +104,11 @@ Imagen DibujaTableroInterruptores() {
   t.Linea(15, 49, 15, 54, kGris);
   for (int i = 0; i < Interruptores::kPalancas.cantidad; ++i)
     Deslizante(t, Interruptores::kPalancas.Posicion(i).x, Interruptores::kPalancas.Posicion(i).y, false);
+  // The level each lever position gives, left of the first lever and level
+  // with its knob: 0 up, 1 down.
+  const Punto primera = Interruptores::kPalancas.Posicion(0);
+  t.Texto(primera.x - 7, primera.y + 4, "0", kNegro);
+  t.Texto(primera.x - 7, primera.y + 16, "1", kNegro);
   return img;
 }
 

@@ -73,6 +73,11 @@ ColorLazo ColorDeLazo(int indice) {
   return COLORES_LAZO[static_cast<std::size_t>(((indice % n) + n) % n)];
 }
 
+bool LazoDiscontinuo(int indice) {
+  const int n = static_cast<int>(COLORES_LAZO.size());
+  return indice >= 0 && (indice / n) % 2 == 1;
+}
+
 std::vector<Lazo> LazosDeRama(const Solucion& s, int rama) {
   std::vector<Lazo> lazos;
   if (rama < 0 || rama >= static_cast<int>(s.ramas.size())) return lazos;

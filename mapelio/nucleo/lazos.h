@@ -45,10 +45,12 @@ struct ColorLazo {
   friend bool operator==(const ColorLazo&, const ColorLazo&) = default;
 };
 
-// Loop colours, in the order terms take them: hues that stay apart for the common kinds of
-// colour blindness, dark enough to read as text on the tree's green-grey and as lines on the
-// map's light grey and on white paper. A branch with more terms starts the list again.
-inline constexpr std::array<ColorLazo, 8> COLORES_LAZO{{
+// Loop colours, in the order terms take them: sixteen hues far apart from each other (the
+// first eight also for the common kinds of colour blindness) and from the map's own red
+// zeros, black ones and the tree's blue, dark enough to read as text on the tree's green-grey
+// and as lines on the map's light grey and on white paper. A branch with more terms starts the
+// list again, with its loops dashed.
+inline constexpr std::array<ColorLazo, 16> COLORES_LAZO{{
     {0x00, 0x72, 0xB2},  // blue
     {0xD5, 0x5E, 0x00},  // vermilion
     {0x11, 0x77, 0x33},  // green
@@ -57,12 +59,23 @@ inline constexpr std::array<ColorLazo, 8> COLORES_LAZO{{
     {0x33, 0x22, 0x88},  // indigo
     {0x00, 0x8B, 0x8B},  // teal
     {0x88, 0x22, 0x22},  // maroon
+    {0xEE, 0x00, 0xFF},  // violet
+    {0xFF, 0x00, 0x66},  // crimson
+    {0xBB, 0x66, 0xEE},  // lavender
+    {0xFF, 0x11, 0xBB},  // magenta
+    {0x00, 0x77, 0xFF},  // azure
+    {0x77, 0x99, 0x00},  // olive
+    {0x55, 0x44, 0x00},  // umber
+    {0xDD, 0x66, 0x77},  // rose
 }};
 // Insets a loop can take, so that loops of neighbouring terms around the same cells stay apart.
 inline constexpr int NIVELES_LAZO = 4;
 
 // Colour of the loop (and the tree text) of the term at place `indice` of its branch.
 ColorLazo ColorDeLazo(int indice);
+// True for the terms whose colour is a repeat of an earlier one (the second round of the list
+// and every other round after it): their loops are dashed.
+bool LazoDiscontinuo(int indice);
 
 // One term of a branch as a loop.
 struct Lazo {

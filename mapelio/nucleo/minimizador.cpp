@@ -217,6 +217,11 @@ void Minimizador::ConstruyePrimos(int numVar, const std::vector<Entrada>& tabla)
     for (const Cubo& c : nivel) posicion[clave(c.guiones, c.valor)] = -1;
   }
 
+  // The tabulation as it stands, kept for those who show how the primes were found.
+  tabulados_ = cubos_;
+  combinados_ = combinado;
+  combinados_[8].assign(cubos_[8].size(), false);
+
   // A term covered by a term of a higher level is exactly a term that combined with another:
   // every cube holding it contains a cube one level up built from it. Those are removed.
   for (int k = 0; k < 8; ++k) {
@@ -229,6 +234,16 @@ void Minimizador::ConstruyePrimos(int numVar, const std::vector<Entrada>& tabla)
   for (int k = 0; k <= 8; ++k)
     for (const Cubo& c : cubos_[static_cast<std::size_t>(k)])
       niveles_[static_cast<std::size_t>(k)].push_back(TextoDeCubo(c.guiones, c.valor, numVar_));
+}
+
+std::vector<Minimizador::TerminoTabulado> Minimizador::Tabulacion(int nivel) const {
+  std::vector<TerminoTabulado> r;
+  if (nivel < 0 || nivel > 8) return r;
+  const auto k = static_cast<std::size_t>(nivel);
+  for (std::size_t i = 0; i < tabulados_[k].size(); ++i)
+    r.push_back({TextoDeCubo(tabulados_[k][i].guiones, tabulados_[k][i].valor, numVar_),
+                 i < combinados_[k].size() && combinados_[k][i]});
+  return r;
 }
 
 int Minimizador::NivelMaximo() const {

@@ -102,6 +102,14 @@ class Minimizador {
   std::vector<TPunto>& Puntos() { return puntos_; }
   // Levels 0..8: level k holds the terms with exactly k dashes, in production order.
   const std::array<std::vector<std::string>, 9>& Niveles() const { return niveles_; }
+  // The whole Quine-McCluskey tabulation of the last ConstruyePrimos, before the terms that
+  // combined were removed: level k lists every term with exactly k dashes in production
+  // order, each marked when it combined with another (so is not prime).
+  struct TerminoTabulado {
+    std::string termino;
+    bool combinado = false;
+  };
+  std::vector<TerminoTabulado> Tabulacion(int nivel) const;
   // Highest non-empty level after ConstruyePrimos (0 when only level 0 holds terms, -1 if none).
   int NivelMaximo() const;
 
@@ -116,6 +124,9 @@ class Minimizador {
   FuenteAzar azar_;
   int numVar_ = 0;
   std::array<std::vector<Cubo>, 9> cubos_;
+  // Every cube of each level before the non-primes went, and whether it combined.
+  std::array<std::vector<Cubo>, 9> tabulados_;
+  std::array<std::vector<bool>, 9> combinados_;
   std::vector<TPunto> puntos_;
   std::array<std::vector<std::string>, 9> niveles_;
   int pruebasHechas_ = 0;

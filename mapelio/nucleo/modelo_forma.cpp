@@ -111,7 +111,7 @@ Solucion ConstruyeSolucion(const Funcion& f, const std::vector<std::string>& ter
 
 int ModeloForma::CambiaNumVar(int n) {
   funcion_.NumVar(std::clamp(n, NUMVAR_MINIMO, NUMVAR_MAXIMO));
-  datosCambiados_ = true;
+  MarcaDatos(true);
   Selecciona(std::nullopt);
   return funcion_.NumVar();
 }
@@ -119,30 +119,30 @@ int ModeloForma::CambiaNumVar(int n) {
 bool ModeloForma::PonEntrada(int m, Entrada e) {
   if (bloqueado_ || m < 0 || m >= funcion_.Minterms()) return false;
   funcion_.Tabla(m, e);
-  datosCambiados_ = true;
+  MarcaDatos(true);
   return true;
 }
 
 void ModeloForma::Borra() {
   funcion_.Borra();
-  datosCambiados_ = true;
+  MarcaDatos(true);
   FijaSolucion(Solucion{});
 }
 
 void ModeloForma::CambiaNombres(const std::array<char32_t, 8>& nombres) {
   for (int i = 0; i < 8; ++i) funcion_.NomVar(i + 1, nombres[static_cast<std::size_t>(i)]);
-  datosCambiados_ = true;
+  MarcaDatos(true);
   FijaSolucion(Solucion{});
 }
 
 void ModeloForma::AbreFuncion(const Funcion& f) {
   funcion_ = f;
-  datosCambiados_ = true;
+  MarcaDatos(true);
   Selecciona(std::nullopt);
 }
 
 Recuento ModeloForma::EmpiezaResolver() {
-  datosCambiados_ = false;
+  MarcaDatos(false);
   bloqueado_ = true;
   Selecciona(std::nullopt);
   return Minimizador::RellenaIndefinidos(funcion_);
@@ -153,12 +153,25 @@ void ModeloForma::FijaSolucion(const std::vector<std::string>& terminos) {
 }
 
 void ModeloForma::SinUnos() {
-  if (!solucion_.Vacia()) datosCambiados_ = true;
+  if (!solucion_.Vacia()) MarcaDatos(true);
 }
 
 void ModeloForma::FijaSolucion(Solucion s) {
   solucion_ = std::move(s);
   Selecciona(std::nullopt);
+  if (alCambiarVigencia) alCambiarVigencia();
+}
+
+void ModeloForma::MarcaDatos(bool cambiados) {
+  datosCambiados_ = cambiados;
+  if (alCambiarVigencia) alCambiarVigencia();
+}
+
+bool ModeloForma::ResaltadoMinterm(int m) const {
+  if (resaltado_.empty() || m < 0 || m >= funcion_.Minterms()) return false;
+  return solucion_.ramas[static_cast<std::size_t>(seleccionado_->rama)]
+      .terminos[static_cast<std::size_t>(seleccionado_->hijo)]
+      .Cubre(m);
 }
 
 std::vector<std::string> ModeloForma::TerminosKarnaugh() const { return solucion_.TextosDeRama(RAIZ_KARNAUGH); }

@@ -105,7 +105,13 @@ class ModeloForma {
   // --- the flags ---
   // True when the data may differ from what the last Resolver solved; the report refuses then.
   bool DatosCambiados() const { return datosCambiados_; }
-  void DatosCambiados(bool v) { datosCambiados_ = v; }
+  void DatosCambiados(bool v) { MarcaDatos(v); }
+  // True while the solution shown was found for other data: there is one, and the data changed
+  // since the Resolver that found it.
+  bool SolucionAnticuada() const { return datosCambiados_ && !solucion_.Vacia(); }
+  // Fired whenever the data-changed flag is set or the solution replaced, so that the windows
+  // can show the solution as current or out of date.
+  std::function<void()> alCambiarVigencia;
   // While locked the entries, the count and the names take no edits.
   bool Bloqueado() const { return bloqueado_; }
   void Bloquea() { bloqueado_ = true; }
@@ -157,6 +163,8 @@ class ModeloForma {
   std::vector<Celda> Resaltado() const;
   // True when the map cell (column, row) is lit.
   bool Resaltada(int columna, int fila) const;
+  // True when minterm m (its row of the truth table) is lit.
+  bool ResaltadoMinterm(int m) const;
 
  private:
   Funcion funcion_;
@@ -167,4 +175,5 @@ class ModeloForma {
   std::vector<Celda> resaltado_;  // cache of Resaltado(), rebuilt when the selection changes
 
   void ActualizaResaltado();
+  void MarcaDatos(bool cambiados);
 };

@@ -1,5 +1,8 @@
 #include "mapelio/nucleo/ramas_minimas.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/minimizador.h"
 #include "mapelio/nucleo/textos.h"
@@ -53,4 +56,16 @@ void AgregaRamasMinimas(Solucion& s, const Soluciones& r) {
   s.ramas.push_back(std::move(sop));
   s.ramas.push_back(std::move(pos));
   s.ramas.push_back(std::move(primos));
+}
+
+std::string ResumenDeRama(const RamaSolucion& rama) {
+  int literales = 0;
+  for (const Termino& t : rama.terminos) literales += std::popcount(static_cast<unsigned>(t.mascara));
+  std::string r = Cuenta(static_cast<int>(rama.terminos.size()), "término", "términos") + ", " +
+                  Cuenta(literales, "literal", "literales");
+  if (!rama.esenciales.empty()) {
+    const auto esenciales = static_cast<int>(std::count(rama.esenciales.begin(), rama.esenciales.end(), true));
+    r += "; " + Cuenta(esenciales, "esencial", "esenciales");
+  }
+  return r;
 }

@@ -25,3 +25,7 @@ std::string NotaMinima(const CoberturaMinima& c);
 // What is proven when a minimum is not: "al menos 28 términos" (the fewest terms any cover
 // can have, as far as proven); "" for a proven minimum.
 std::string CotaMinima(const CoberturaMinima& c);
+
+// Counts of a branch for the report: "3 términos, 7 literales", followed by "; 2 esenciales"
+// for a branch whose children carry the essential mark.
+std::string ResumenDeRama(const RamaSolucion& rama);

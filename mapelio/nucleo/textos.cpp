@@ -29,7 +29,7 @@ void QuitaUltimo(std::string& s) {
 }
 
 // Builds memo lines: each piece is appended, and a line that grew longer than the limit is
-// emitted as it stands; the closing step is applied to the last line.
+// emitted as it stands; the closing step is applied to the end of the whole text.
 class Renglones {
  public:
   explicit Renglones(std::string inicio) : linea_(std::move(inicio)) {}
@@ -44,6 +44,13 @@ class Renglones {
     }
   }
   std::vector<std::string> Cierra(bool quitaUltimo, std::string_view cola) {
+    // When the last piece filled a line, the line being built is still empty: the text ends
+    // on the line emitted before it, so the closing step (dropping the final separator,
+    // adding the closing parenthesis) belongs there, not on a line of its own.
+    if (linea_.empty() && !lineas_.empty()) {
+      linea_ = std::move(lineas_.back());
+      lineas_.pop_back();
+    }
     if (quitaUltimo) QuitaUltimo(linea_);
     linea_ += cola;
     lineas_.push_back(linea_);
@@ -211,6 +218,18 @@ std::vector<std::string> LineasNAND(const std::vector<std::string>& hijosKarnaug
   Renglones r("|( ");
   for (const auto& h : hijosKarnaugh) r.Agrega("|(" + h + ")" + std::string(PUNTO_MEDIO));
   return r.Cierra(true, " )");
+}
+
+std::vector<std::string> LineasProductoDeSumas(const std::vector<std::string>& sumas) {
+  Renglones r("");
+  for (const auto& h : sumas) r.Agrega("(" + h + ")" + std::string(PUNTO_MEDIO));
+  return r.Cierra(true, "");
+}
+
+std::vector<std::string> LineasLista(const std::vector<std::string>& elementos) {
+  Renglones r("");
+  for (std::size_t i = 0; i < elementos.size(); ++i) r.Agrega(elementos[i] + (i + 1 < elementos.size() ? ", " : ""));
+  return r.Cierra(false, "");
 }
 
 std::vector<std::string> HijosKarnaugh(const std::vector<std::string>& textosEnOrden) {

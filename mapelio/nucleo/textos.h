@@ -60,6 +60,10 @@ std::vector<std::string> LineasPOS(const Funcion& f);
 std::vector<std::string> LineasKarnaugh(const std::vector<std::string>& hijosKarnaugh);
 // "|( |(c·|d)·|(|b·|c) )"; no child gives "|( )".
 std::vector<std::string> LineasNAND(const std::vector<std::string>& hijosKarnaugh);
+// "(a+|b)·(c+d)" from the children of a product of sums; no child gives one empty line.
+std::vector<std::string> LineasProductoDeSumas(const std::vector<std::string>& sumas);
+// "a·b (esencial), |c·d" from the children of a list; no separator ends a line.
+std::vector<std::string> LineasLista(const std::vector<std::string>& elementos);
 // Children of "Karnaugh" read back from a tree: every text after the first one matching
 // "Karnaugh"; empty when there is none.
 std::vector<std::string> HijosKarnaugh(const std::vector<std::string>& textosEnOrden);

@@ -37,7 +37,9 @@ TEST_F(AyudaTest, TheQuickGuideOpensInAScrollableWindow) {
   auto* texto = guia->findChild<QTextBrowser*>();
   ASSERT_NE(texto, nullptr);
   const QString contenido = texto->toPlainText();
-  for (const char* tema : {"Montar el circuito", "Alimentar", "Encender", "Cómo leer la protoboard"})
+  for (const char* tema :
+       {"Montar el circuito", "Alimentar", "Encender", "Cómo leer la protoboard", "Sonda", "Ver niveles",
+        "Patas de los chips", "patillaje", "Zoom", "Deshacer", "Rehacer", "Ayuda > Ejemplos"})
     EXPECT_TRUE(contenido.contains(QString::fromUtf8(tema))) << tema;
   guia->resize(300, 200);
   QApplication::processEvents();
@@ -93,6 +95,23 @@ TEST_F(AyudaTest, AnExampleOpensAsANewUnsavedCircuitThatWorks) {
   Orden(kOrdenAlmacenar);
   ASSERT_FALSE(dialogos.llamadas.empty());
   EXPECT_EQ(dialogos.llamadas[0].tipo, DialogosDePrueba::Tipo::Guardar);
+}
+
+TEST_F(AyudaTest, NewClearsAnOpenedExample) {
+  ASSERT_TRUE(ventana->AbreEjemplo(Ejemplos().at(0)));
+  ASSERT_GT(mesa.tablero.size(), 2u);
+  Orden(kOrdenNuevo);
+  EXPECT_TRUE(dialogos.llamadas.empty());
+  EXPECT_EQ(mesa.tablero.size(), 2u);
+  EXPECT_EQ(mesa.componentes.Cuantos(), 0);
+  EXPECT_TRUE(mesa.cables.lista.empty());
+  EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Nuevo circuito"));
+  EXPECT_TRUE(doc.bEsNuevo);
+  EXPECT_FALSE(doc.bModificado);
+  // The cleared table is an untouched new circuit again.
+  Tablero* fuente = mesa.fuentedc;
+  Orden(kOrdenNuevo);
+  EXPECT_EQ(mesa.fuentedc, fuente);
 }
 
 TEST_F(AyudaTest, AnExampleAsksToSaveAModifiedCircuitFirst) {

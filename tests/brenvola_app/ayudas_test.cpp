@@ -2,12 +2,15 @@
 // the clock without a trap of message boxes, wires that start where they are
 // pressed, and why a wire or a chip was refused.
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
+#include <QTextDocument>
 
 #include <algorithm>
 
 #include "banco.h"
 #include "brenvola/circuit/operaciones.h"
+#include "brenvola/recursos/patillaje.h"
 
 namespace banco {
 namespace {
@@ -272,6 +275,51 @@ TEST_F(SondaTest, PinTooltipNamesPartPinAndRole) {
     Mueve(c.donde);
     EXPECT_EQ(Vista()->toolTip(), c.texto);
   }
+}
+
+// An active-low pin shows its name with a bar drawn over it, never the "/"
+// of the pin table; the body of a chip shows its whole pinout as a drawing.
+TEST_F(SondaTest, ActiveLowPinsAreBarredAndTheBodyShowsThePinout) {
+  Orden(7047);
+  LlevaChip(1, Hueco(*p, Arriba(35, 4)));
+  ASSERT_TRUE(mesa.componentes[1].EstaInsertado());
+  const QString barra = QStringLiteral("<span style=\"text-decoration: overline\">%1</span>");
+  struct Caso {
+    Punto donde;
+    QString nombre;  // as rich text
+  };
+  const Caso casos[] = {
+      {Hueco(*p, Abajo(38, 0)), barra.arg("BI") + "/" + barra.arg("RBO")},  // pin 4
+      {Hueco(*p, Abajo(37, 0)), barra.arg("LT")},                           // pin 3
+      {Hueco(*p, Arriba(38, 4)), barra.arg("a")},                           // pin 13
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre.toStdString());
+    Mueve(c.donde);
+    const QString ayuda = Vista()->toolTip();
+    EXPECT_TRUE(ayuda.contains(c.nombre)) << ayuda.toStdString();
+    EXPECT_FALSE(ayuda.contains(QLatin1Char('/') + QString(c.nombre).remove(QRegularExpression("<[^>]*>"))))
+        << ayuda.toStdString();
+    QTextDocument documento;
+    documento.setHtml(ayuda);
+    EXPECT_TRUE(documento.toPlainText().startsWith(QStringLiteral("7447 · patilla "))) << ayuda.toStdString();
+  }
+
+  // Over the body of each chip, its pinout: a picture as large as the drawing.
+  for (int k : {0, 1}) {
+    const Componente& chip = mesa.componentes[k];
+    SCOPED_TRACE(chip.Codigo());
+    Mueve({chip.Ubicacion().x + chip.Ancho() / 2, chip.Ubicacion().y + chip.Alto() / 2});
+    const QString ayuda = Vista()->toolTip();
+    EXPECT_TRUE(ayuda.startsWith(QStringLiteral("<img src=\"data:image/png;base64,"))) << ayuda.left(60).toStdString();
+    const Imagen dibujo = DibujaPatillaje(chip.Codigo());
+    QTextDocument documento;
+    documento.setHtml(ayuda);
+    EXPECT_GE(documento.size().width(), dibujo.Ancho());
+    EXPECT_GE(documento.size().height(), dibujo.Alto());
+  }
+  Mueve(kLejos);
+  EXPECT_TRUE(Vista()->toolTip().isEmpty());
 }
 
 TEST_F(SondaTest, VerNivelesMarksDrivenNetsAfterEachSettle) {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "brenvola/app/historial.h"
 #include "brenvola/boards/tablero_pla.h"
 
 #include "banco.h"
@@ -153,25 +154,37 @@ TEST_F(GestosTest, WireFollowsThePointerWhileLaid) {
   EXPECT_TRUE(doc.bModificado);
 }
 
-TEST_F(GestosTest, WiresAreReshapedEvenWhileOn) {
+// While the module is on, a press on a wire's band or on a board's handle
+// changes nothing and the status bar says why.
+TEST_F(GestosTest, WiresAndBoardsStayPutWhileOnAndTheStatusBarSaysWhy) {
   Tablero& p = Coloca(kOrdenProtoboard);
   ASSERT_TRUE(Cablea(Hueco(p, Arriba(3, 0)), Hueco(p, Arriba(40, 0))));
+  const int pasos = ventana->Pasos().Pila().count();
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
   doc.bModificado = false;
   const Cable antes = mesa.cables.lista[0];
   const Punto medio{(antes.AX() + antes.BX()) / 2, antes.AY()};
-  Presiona(medio);
-  EXPECT_TRUE(mesa.cables.HaCambiado());
-  Mueve({medio.x, medio.y - 30});
-  Suelta({medio.x, medio.y - 30});
-  EXPECT_FALSE(mesa.cables.HaCambiado());
-  EXPECT_TRUE(doc.bModificado);
-  EXPECT_EQ(mesa.cables.lista[0].P(0), antes.P(0));
-  EXPECT_EQ(mesa.cables.lista[0].P(5), antes.P(5));
-  bool movido = false;
-  for (int i = 1; i < 5; ++i) movido = movido || mesa.cables.lista[0].P(i).y == medio.y - 30;
-  EXPECT_TRUE(movido);
+  const Punto esquina{p.EsquinaX(), p.EsquinaY()};
+  const QString razon = QStringLiteral("Apague el módulo antes de modificar el circuito.");
+
+  struct Caso {
+    const char* nombre;
+    Punto desde;
+  };
+  for (const Caso& c : {Caso{"wire band", medio}, Caso{"board handle", Asa(p)}}) {
+    SCOPED_TRACE(c.nombre);
+    Presiona(c.desde);
+    EXPECT_FALSE(mesa.cables.HaCambiado());
+    EXPECT_EQ(ventana->TextoDeEstado(0), razon);
+    Mueve({c.desde.x + 20, c.desde.y - 30});
+    Suelta({c.desde.x + 20, c.desde.y - 30});
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(mesa.cables.lista[0].P(i), antes.P(i)) << i;
+    EXPECT_EQ((Punto{p.EsquinaX(), p.EsquinaY()}), esquina);
+    EXPECT_FALSE(doc.bModificado);
+    EXPECT_EQ(ventana->Pasos().Pila().count(), pasos);
+    EXPECT_TRUE(dialogos.llamadas.empty());
+  }
 }
 
 TEST_F(GestosTest, ChipSnapsOnePixelLeftOfTheHoleCentre) {

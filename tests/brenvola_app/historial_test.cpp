@@ -143,10 +143,14 @@ TEST_F(HistorialTest, UndoIsRefusedWhileTheModuleIsOn) {
   Coloca(kOrdenLeds);
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
-  Orden(kOrdenDeshacer);
-  ASSERT_EQ(dialogos.llamadas.size(), 1u);
-  EXPECT_EQ(dialogos.llamadas[0].texto, "Apague el módulo antes de deshacer o rehacer un cambio.");
-  EXPECT_EQ(mesa.tablero.size(), 3u);
+  // Refused like every other edit while on: the reason in the status bar, no box.
+  for (int orden : {kOrdenDeshacer, kOrdenRehacer}) {
+    Orden(orden);
+    EXPECT_TRUE(dialogos.llamadas.empty()) << orden;
+    EXPECT_EQ(ventana->TextoDeEstado(0), QStringLiteral("Apague el módulo antes de deshacer o rehacer un cambio."))
+        << orden;
+    EXPECT_EQ(mesa.tablero.size(), 3u) << orden;
+  }
 }
 
 TEST_F(HistorialTest, TheHistoryKeepsItsLastHundredStepsAtLeast) {

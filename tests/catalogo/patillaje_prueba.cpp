@@ -3,6 +3,7 @@
 #include <ostream>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "brenvola/chips/familias/catalogo.h"
 #include "brenvola/chips/familias/patillaje.h"
@@ -83,6 +84,38 @@ TEST(Patillaje, DatosConocidos) {
   for (const Caso& c : {Caso{7008, 3, "1Y"}, Caso{7074, 1, "/1CLR"}, Caso{7161, 15, "RCO"}, Caso{7083, 5, "VCC"},
                         Caso{7083, 12, "GND"}, Caso{7999, 1, ""}})
     EXPECT_EQ(NombreDePatilla(c.codigo, c.patilla), c.nombre) << c.codigo << " " << c.patilla;
+}
+
+// A pin name splits into its names at the single "/" between them; a leading
+// "/" marks a name active low.
+TEST(Patillaje, TramosDeNombre) {
+  using T = TramoDeNombre;
+  struct Caso {
+    const char* nombre;
+    std::vector<T> tramos;
+  };
+  const Caso casos[] = {
+      {"1Y", {T{"1Y", false}}},
+      {"/1CLR", {T{"1CLR", true}}},
+      {"/BI//RBO", {T{"BI", true}, T{"RBO", true}}},
+      {"U//D", {T{"U", false}, T{"D", true}}},
+      {"MAX/MIN", {T{"MAX", false}, T{"MIN", false}}},
+      {"1C,2C", {T{"1C,2C", false}}},
+      {"", {}},
+  };
+  for (const Caso& c : casos) {
+    const std::vector<T> tramos = TramosDeNombre(c.nombre);
+    ASSERT_EQ(tramos.size(), c.tramos.size()) << c.nombre;
+    for (size_t i = 0; i < tramos.size(); ++i) {
+      EXPECT_EQ(tramos[i].texto, c.tramos[i].texto) << c.nombre << " " << i;
+      EXPECT_EQ(tramos[i].negado, c.tramos[i].negado) << c.nombre << " " << i;
+    }
+  }
+  // Every name of the catalogue splits into non-empty names.
+  for (const EntradaDeCatalogo& e : ::Catalogo())
+    for (int i = 1; i <= e.pines; ++i)
+      for (const T& t : TramosDeNombre(NombreDePatilla(e.codigo, i)))
+        EXPECT_FALSE(t.texto.empty()) << e.codigo << " " << i;
 }
 
 }  // namespace

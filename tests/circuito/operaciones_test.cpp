@@ -188,6 +188,13 @@ TEST_F(Operaciones, ReformarUnCableMueveElTramoTomado) {
   EXPECT_EQ(c.P(0), Centro(*p, Arriba(0, 0)));
   EXPECT_EQ(c.P(5), Centro(*p, Abajo(20, 4)));
   for (int indice : {-1, 1}) EXPECT_EQ(ReformaCable(mesa, indice, medio), Rechazo::NoExiste) << indice;
+
+  // With the module on the wire keeps its shape.
+  const Cable reformado = c;
+  mesa.bON = true;
+  EXPECT_EQ(ReformaCable(mesa, 0, {medio.x - 30, medio.y - 30}), Rechazo::ModuloEncendido);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(c.P(i), reformado.P(i)) << i;
+  mesa.bON = false;
 }
 
 // ---- Chips ----

@@ -1,7 +1,9 @@
-# Runs PROGRAMA --comprobar ARCHIVO with no screen and checks its exit status
-# (ESTADO) and that its standard error holds MENSAJE.
+# Runs PROGRAMA --comprobar ARCHIVO as on a machine with no display at all (no
+# display named, no platform chosen) and checks its exit status (ESTADO) and
+# that its standard error holds MENSAJE.
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${PROGRAMA} --comprobar ${ARCHIVO}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM
+          ${PROGRAMA} --comprobar ${ARCHIVO}
   RESULT_VARIABLE estado
   ERROR_VARIABLE errores
   TIMEOUT 60)

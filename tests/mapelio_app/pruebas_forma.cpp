@@ -86,12 +86,15 @@ TEST_F(FormaMapelio, CandadoBloqueaYDesbloquea) {
   forma->SpeedButton1->click();
   EXPECT_EQ(Mensajes(), std::vector<std::string>{"No se pueden cambiar nombres con sistema bloqueado"});
 
-  // The closed padlock unlocks and empties panels 1, 3 and 5.
+  // The closed padlock unlocks; panels 1, 3 and 5 keep the counts of the solution the tree
+  // still shows (greyed once the data changes).
+  const QStringList cuentas = {Panel(1), Panel(3), Panel(5)};
   QTest::mouseClick(forma->Lock, Qt::LeftButton);
   EXPECT_FALSE(forma->Bloqueado());
   EXPECT_TRUE(forma->sbBorrar->isVisible());
   EXPECT_TRUE(forma->rbPon1->isEnabled());
-  for (int i : {1, 3, 5}) EXPECT_EQ(Panel(i), "") << i;
+  EXPECT_EQ((QStringList{Panel(1), Panel(3), Panel(5)}), cuentas);
+  for (int i : {1, 3, 5}) EXPECT_FALSE(forma->sBarBaja->Apagado(i)) << i;
   EXPECT_EQ(Hijos("Karnaugh").size(), 3u);
 
   // The open padlock locks again without solving.

@@ -14,6 +14,7 @@
 #include "forma.h"
 #include "mapelio/fecha.h"
 #include "mapelio/nomvar.h"
+#include "mapelio/nucleo/expresiones.h"
 #include "mapelio/report.h"
 
 namespace {
@@ -144,7 +145,10 @@ TEST_F(Informe, TodoUnosYOchoVariablesSigueEnOtraPagina) {
       << texto.toStdString();
   EXPECT_TRUE(texto.contains(r.qrmVerdad.Lines.last()));
   EXPECT_EQ(texto.count(QStringLiteral("Tabla verdad (continúa)")), 1);
-  EXPECT_EQ(r.NumeroDePaginas(), 2);
+  // The text takes two pages; the map of eight variables has a page of its own after them.
+  EXPECT_EQ(r.NumeroDePaginas(), 3);
+  ASSERT_TRUE(r.PaginaDelMapa().has_value());
+  EXPECT_EQ(r.PaginaDelMapa()->pagina, 2);
 }
 
 TEST_F(Informe, SinArbolLaSolucionCuentaComoVacia) {
@@ -251,7 +255,186 @@ TEST_F(Informe, NadaSePierdeConOchoVariables) {
   for (const QString& encabezado :
        {QStringLiteral("Suma de productos (S.O.P.) - Minterms (continúa)"), QStringLiteral("Karnaugh (continúa)")})
     EXPECT_TRUE(textoPdf.contains(encabezado)) << encabezado.toStdString();
-  EXPECT_TRUE(paginas.last().contains(QString::fromStdString(FechaHoraEspanola(antes))) ||
-              paginas.last().contains(QString::fromStdString(FechaHoraEspanola(despues))))
-      << paginas.last().toStdString();
+  // The date and time of printing, read back: between the moments before and after it (a
+  // slow machine may take some seconds over the pages).
+  const QRegularExpressionMatch fecha =
+      QRegularExpression(QStringLiteral("\\d\\d/\\d\\d/\\d\\d \\d\\d:\\d\\d:\\d\\d")).match(paginas.last());
+  ASSERT_TRUE(fecha.hasMatch()) << paginas.last().toStdString();
+  const std::string impresa = fecha.captured().toStdString();
+  bool entre = false;
+  for (QDateTime t = antes.addSecs(-1); t <= despues.addSecs(1) && !entre; t = t.addSecs(1))
+    entre = FechaHoraEspanola(t) == impresa;
+  EXPECT_TRUE(entre) << impresa << " " << FechaHoraEspanola(antes) << " " << FechaHoraEspanola(despues);
+}
+
+namespace {
+
+// The text lines of a PDF as pdftotext gives them in content order: each drawn text is one
+// line.
+QStringList LineasCrudas(const QString& pdf) {
+  QProcess crudo;
+  crudo.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+  if (!crudo.waitForFinished(30000)) return {};
+  QStringList lineas;
+  for (const QString& l :
+       QString::fromUtf8(crudo.readAllStandardOutput()).split(QRegularExpression(QStringLiteral("[\\n\\f]"))))
+    lineas << l.trimmed();
+  return lineas;
+}
+
+}  // namespace
+
+// From 3 to 8 variables, the function that is one where 1, 3, 4, 5 or 7 inputs are 1: each
+// memo of the printed report reads as its whole text closed once, whichever line its last
+// piece ended; no line of the PDF ends a memo with a separator or holds the closing
+// parenthesis alone, and every term of the solution is printed once.
+TEST_F(Informe, CadaMemoSeCierraUnaVezDeTresAOchoVariables) {
+  for (int n = 3; n <= 8; ++n) {
+    SCOPED_TRACE(std::to_string(n) + " variables");
+    if (forma->Bloqueado()) forma->LockClick();
+    while (forma->funcion().NumVar() < n) forma->udUno->Arriba()->click();
+    QStringList entradas, unos, ceros;
+    for (int m = 0; m < forma->funcion().Minterms(); ++m) {
+      const bool uno = Simetrica(m);
+      forma->modelo.PonEntrada(m, uno ? ENTRADA_UNO : ENTRADA_CERO);
+      entradas << (uno ? QStringLiteral("1") : QStringLiteral("0"));
+      (uno ? unos : ceros) << QString::number(m);
+    }
+    forma->sbHazlo->click();
+    CierraLaVistaPrevia();
+    forma->sbPrint->click();
+    const TfrmReport& r = *forma->frmReport;
+    QStringList terminos;
+    for (const std::string& h : Hijos("Karnaugh")) terminos << QString::fromStdString(h);
+    ASSERT_FALSE(terminos.isEmpty());
+
+    QTemporaryDir carpeta;
+    const QString pdf = carpeta.filePath(QStringLiteral("informe.pdf"));
+    ASSERT_TRUE(forma->frmReport->ImprimePdf(pdf));
+    const QStringList lineasPdf = LineasCrudas(pdf);
+    ASSERT_FALSE(lineasPdf.isEmpty());
+    for (const QString& l : lineasPdf) EXPECT_NE(l, QStringLiteral(")"));
+
+    const QList<RenglonInforme> maqueta = r.Maqueta();
+    const std::pair<const MemoInforme*, QString> memos[] = {
+        {&r.qrmVerdad, "f=( " + entradas.join(u',') + " )"},
+        {&r.qrmSOP, "( " + unos.join(u',') + " )"},
+        {&r.qrmPOS, "( " + ceros.join(u',') + " )"},
+        {&r.qrmKarnaugh, "(" + terminos.join(")+(") + ")"},
+        {&r.qrmNAND, "|( |(" + terminos.join(")·|(") + ") )"},
+    };
+    for (const auto& [memo, esperado] : memos) {
+      SCOPED_TRACE(memo->titulo.toStdString());
+      // The memo's printed lines, in order, are lines of the PDF in that order, and together
+      // they are its whole text.
+      QString junto;
+      QString ultima;
+      qsizetype desde = 0;
+      for (const RenglonInforme& l : maqueta) {
+        if (l.memo != memo || l.encabezado) continue;
+        junto += l.texto;
+        ultima = l.texto.trimmed();
+        const qsizetype i = lineasPdf.indexOf(ultima, desde);
+        EXPECT_GE(i, 0) << l.texto.toStdString();
+        if (i >= 0) desde = i + 1;
+      }
+      EXPECT_EQ(junto, esperado);
+      EXPECT_FALSE(ultima.endsWith(u',') || ultima.endsWith(u'+') || ultima.endsWith(u'·')) << ultima.toStdString();
+    }
+    for (const QString& t : terminos) EXPECT_EQ(r.qrmKarnaugh.Lines.join(QString()).count("(" + t + ")"), 1) << t.toStdString();
+  }
+}
+
+// Eight variables, the symmetric function: the pages after the first carry the continued
+// memos, then "Mínima S.O.P.", "Mínima P.O.S." and "Implicantes primos" under their own
+// headings with their counts of terms and literals, continuing over further pages; every
+// page has the footer and "Página n de m".
+TEST_F(Informe, LasMinimasYLosPrimosSiguenConSusCuentasYCadaPaginaSuPie) {
+  for (int i = 0; i < 4; ++i) forma->udUno->Arriba()->click();
+  for (int m = 0; m < 256; ++m) forma->modelo.PonEntrada(m, Simetrica(m) ? ENTRADA_UNO : ENTRADA_CERO);
+  forma->sbHazlo->click();
+  CierraLaVistaPrevia();
+  forma->sbPrint->click();
+  const TfrmReport& r = *forma->frmReport;
+  const Solucion& solucion = forma->modelo.SolucionActual();
+
+  QTemporaryDir carpeta;
+  const QString pdf = carpeta.filePath(QStringLiteral("secciones.pdf"));
+  ASSERT_TRUE(forma->frmReport->ImprimePdf(pdf));
+  const QStringList lineasPdf = LineasCrudas(pdf);
+  const QStringList paginas = TextoPdf(pdf).split(u'\f', Qt::SkipEmptyParts);
+  const int total = r.NumeroDePaginas();
+  ASSERT_EQ(paginas.size(), total);
+  ASSERT_GE(total, 3);
+  for (int i = 0; i < total; ++i) {
+    SCOPED_TRACE(i + 1);
+    EXPECT_TRUE(paginas[i].contains(QStringLiteral("Página %1 de %2").arg(i + 1).arg(total))) << paginas[i].toStdString();
+    EXPECT_TRUE(paginas[i].contains(r.lineaContacto));
+  }
+
+  const QList<RenglonInforme> maqueta = r.Maqueta();
+  const std::pair<const MemoInforme*, std::string_view> secciones[] = {
+      {&r.qrmMinimaSOP, RAIZ_MINIMA_SOP}, {&r.qrmMinimaPOS, RAIZ_MINIMA_POS}, {&r.qrmPrimos, RAIZ_PRIMOS}};
+  int ultimaPagina = 0;
+  for (const auto& [memo, raiz] : secciones) {
+    SCOPED_TRACE(std::string(raiz));
+    const std::string_view nombre = raiz;
+    const auto rama = std::find_if(solucion.ramas.begin(), solucion.ramas.end(),
+                                   [&](const RamaSolucion& b) { return b.raiz == nombre; });
+    ASSERT_NE(rama, solucion.ramas.end());
+    const int indice = static_cast<int>(rama - solucion.ramas.begin());
+    QStringList hijos;
+    int literales = 0;
+    for (int j = 0; j < static_cast<int>(rama->terminos.size()); ++j) {
+      hijos << QString::fromStdString(solucion.TextoHijo(indice, j));
+      literales += std::popcount(static_cast<unsigned>(rama->terminos[static_cast<std::size_t>(j)].mascara));
+    }
+    ASSERT_FALSE(hijos.isEmpty());
+    QString cuentas = QStringLiteral("%1 términos, %2 literales").arg(hijos.size()).arg(literales);
+    QString esperado = "(" + hijos.join(")+(") + ")";
+    if (raiz == RAIZ_MINIMA_POS) esperado = "(" + hijos.join(")·(") + ")";
+    if (raiz == RAIZ_PRIMOS) {
+      esperado = hijos.join(QStringLiteral(", "));
+      cuentas += QStringLiteral("; %1 esenciales").arg(std::count(rama->esenciales.begin(), rama->esenciales.end(), true));
+    }
+    // Its heading (with the root's note, if any) and its counts start on a page after the
+    // first, after the sections before it, and each is a line of the PDF.
+    const QString titulo = QString::fromStdString(solucion.TextoRaiz(indice));
+    QString junto;
+    bool conTitulo = false, conCuentas = false;
+    for (const RenglonInforme& l : maqueta) {
+      if (l.memo != memo) continue;
+      EXPECT_GT(l.pagina, 0);
+      EXPECT_GE(l.pagina, ultimaPagina);
+      if (l.titulo) {
+        EXPECT_EQ(l.texto, titulo);
+        conTitulo = true;
+      } else if (l.resumen) {
+        EXPECT_EQ(l.texto, cuentas);
+        conCuentas = true;
+      } else if (l.encabezado) {
+        EXPECT_EQ(l.texto, titulo + QStringLiteral(" (continúa)"));
+      } else {
+        junto += l.texto;
+      }
+      EXPECT_TRUE(lineasPdf.contains(l.texto.trimmed())) << l.texto.toStdString();
+      ultimaPagina = l.pagina;
+    }
+    EXPECT_TRUE(conTitulo);
+    EXPECT_TRUE(conCuentas);
+    EXPECT_EQ(junto, esperado);
+  }
+  // The prime implicants of this function fill more than what is left of a page.
+  EXPECT_TRUE(lineasPdf.contains(QStringLiteral("Implicantes primos (continúa)")));
+}
+
+// A report filled again without a solution drops the sections of the one before.
+TEST(InformeSecciones, SinRamasNoHaySecciones) {
+  TfrmReport r;
+  Funcion f;
+  r.Rellena(f, {});
+  r.RellenaSecciones(Solucion{});
+  for (const RenglonInforme& l : r.Maqueta())
+    for (const MemoInforme* m : {&r.qrmMinimaSOP, &r.qrmMinimaPOS, &r.qrmPrimos}) EXPECT_NE(l.memo, m);
+  EXPECT_EQ(r.NumeroDePaginas(), 1);
 }

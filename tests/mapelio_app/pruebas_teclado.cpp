@@ -219,6 +219,29 @@ TEST_F(FormaMapelio, LaTablaSeDesplazaPorFilasParaVerLaFilaActual) {
   EXPECT_EQ(Mapa(255), "1");
 }
 
+// A table of 3 or 4 variables shows every row: the page keys move the current row to its
+// ends and the table never scrolls, so no row is hidden and no empty row shows below.
+TEST_F(FormaMapelio, UnaTablaQueCabeNoSeDesplaza) {
+  for (int n : {3, 4}) {
+    SCOPED_TRACE(std::to_string(n) + " variables");
+    CuentaDeVariables(*forma, n);
+    Rejilla* g = forma->sgVerdad;
+    const int ultima = g->RowCount() - 1;
+    ASSERT_FALSE(g->RectCelda(0, ultima).isEmpty());
+    Click(g, n + 1, 1);
+    for (Tecla t : {Tecla{Qt::Key_PageDown}, Tecla{Qt::Key_PageDown}, Tecla{Qt::Key_PageUp}, Tecla{Qt::Key_Down},
+                    Tecla{Qt::Key_End, Qt::ControlModifier}, Tecla{Qt::Key_PageUp}}) {
+      QTest::keyClick(g, t.tecla, t.modificadores);
+      EXPECT_EQ(g->TopRow(), 1);
+      EXPECT_FALSE(g->RectCelda(0, 1).isEmpty());
+      EXPECT_TRUE(g->viewport()->rect().contains(g->RectCelda(0, ultima)));
+    }
+    EXPECT_EQ(g->FilaActual(), 1);
+    QTest::keyClick(g, Qt::Key_PageDown);
+    EXPECT_EQ(g->FilaActual(), ultima);
+  }
+}
+
 // The current cell carries the focus frame where the keys moved it.
 TEST_F(RejillaSuelta, ElMarcoDeFocoSigueALasFlechas) {
   QTest::keyClick(g, Qt::Key_Right);

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <set>
 #include <tuple>
 #include <utility>
@@ -165,6 +167,45 @@ TEST(ColoresDeLazo, DistintosEnUnaRamaYCiclicos) {
   EXPECT_EQ(distintos.size(), COLORES_LAZO.size());
   EXPECT_EQ(ColorDeLazo(0), COLORES_LAZO[0]);
   EXPECT_EQ(ColorDeLazo(static_cast<int>(COLORES_LAZO.size()) + 1), COLORES_LAZO[1]);
+}
+
+// CIELAB of an sRGB colour, for distances as the eye sees them.
+std::array<double, 3> Lab(int r, int g, int b) {
+  auto lineal = [](int c) {
+    const double u = c / 255.0;
+    return u > 0.04045 ? std::pow((u + 0.055) / 1.055, 2.4) : u / 12.92;
+  };
+  const double R = lineal(r), G = lineal(g), B = lineal(b);
+  const double x = (0.4124 * R + 0.3576 * G + 0.1805 * B) / 0.95047;
+  const double y = 0.2126 * R + 0.7152 * G + 0.0722 * B;
+  const double z = (0.0193 * R + 0.1192 * G + 0.9505 * B) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+double Distancia(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+  return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// Every two loop colours are clearly apart, and so is each from what the map's cells and the
+// tree draw in their own colours: red zeros, black ones, grey don't cares, the tree's blue. Dark
+// enough to read on light backgrounds. Only a branch longer than the list repeats a colour.
+TEST(ColoresDeLazo, ClaramenteDistintosYLejosDeLosDelMapa) {
+  const std::array<std::array<int, 3>, 4> propios{{{0xFF, 0, 0}, {0, 0, 0}, {0, 0, 0xFF}, {0x80, 0x80, 0x80}}};
+  for (std::size_t i = 0; i < COLORES_LAZO.size(); ++i) {
+    const ColorLazo& a = COLORES_LAZO[i];
+    const auto la = Lab(a.rojo, a.verde, a.azul);
+    EXPECT_LE(la[0], 62) << i;
+    for (std::size_t j = i + 1; j < COLORES_LAZO.size(); ++j) {
+      const ColorLazo& b = COLORES_LAZO[j];
+      EXPECT_GE(Distancia(la, Lab(b.rojo, b.verde, b.azul)), 25) << i << " " << j;
+    }
+    for (const auto& c : propios) EXPECT_GE(Distancia(la, Lab(c[0], c[1], c[2])), 30) << i;
+  }
+  EXPECT_GE(COLORES_LAZO.size(), 16u);
+  for (int i = 0; i < static_cast<int>(COLORES_LAZO.size()); ++i) EXPECT_FALSE(LazoDiscontinuo(i));
+  // A repeated colour comes with dashes.
+  EXPECT_TRUE(LazoDiscontinuo(static_cast<int>(COLORES_LAZO.size())));
 }
 
 // The four-variable example solved: ones at 0, 1, 2, 5, 6, 7, 8, 9, 10, 14.

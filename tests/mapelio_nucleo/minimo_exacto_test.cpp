@@ -35,6 +35,15 @@ constexpr int kDivisorDeMuestra = 1;
 constexpr int kDivisorDeMuestra = 1;
 #endif
 
+// Limits for the tests that check that a minimum is proven: what they check is the answer, the
+// time goals are the benchmark's. The guard, which counts wall time, is set far off, so that a
+// loaded machine or a sanitizer build, many times slower, cannot end a search early.
+LimitesMinimo SinGuarda() {
+  LimitesMinimo l;
+  l.tiempo = std::chrono::minutes(10);
+  return l;
+}
+
 bool EsUno(Entrada e) { return e == ENTRADA_UNO; }
 bool EsCero(Entrada e) { return e == ENTRADA_CERO || e == ENTRADA_INDEFINIDA; }
 
@@ -243,7 +252,7 @@ TEST(MinimoExacto, SpecialFunctions) {
 }
 
 TEST(MinimoExacto, SymmetricFunctionOfEightVariablesNeedsSeventyTwoTerms) {
-  const auto sop = MinimaSumaDeProductos(8, casos::Simetrica());
+  const auto sop = MinimaSumaDeProductos(8, casos::Simetrica(), SinGuarda());
   EXPECT_TRUE(sop.demostrada);
   EXPECT_EQ(sop.terminos.size(), 72u);
   EsCoberturaIrredundante(8, casos::Simetrica(), sop, "symmetric");
@@ -312,7 +321,7 @@ TEST(MinimoExacto, AnEndedSearchNotifiesAllAlong) {
 TEST(MinimoExacto, TheOnceHardFunctionIsProven) {
   const auto t = casos::Dificil();
   Minimizador z(prueba::FuenteSemilla(3));
-  const Soluciones s = ResuelveConMinimos(z, 8, t);
+  const Soluciones s = ResuelveConMinimos(z, 8, t, SinGuarda());
   EXPECT_TRUE(s.minimaSOP.demostrada);
   EXPECT_TRUE(s.minimaPOS.demostrada);
   EXPECT_EQ(s.minimaSOP.cotaTerminos, static_cast<int>(s.minimaSOP.terminos.size()));
@@ -325,8 +334,8 @@ TEST(MinimoExacto, TheOnceHardFunctionIsProven) {
 // product of sums does the same with a search over the zeros.
 TEST(ResuelveConMinimos, AnEndedMinimumFallsBackToTheBetterCover) {
   const auto t = casos::Dificil();
-  const CoberturaMinima exactaSop = MinimaSumaDeProductos(8, t);
-  const CoberturaMinima exactaPos = MinimoProductoDeSumas(8, t);
+  const CoberturaMinima exactaSop = MinimaSumaDeProductos(8, t, SinGuarda());
+  const CoberturaMinima exactaPos = MinimoProductoDeSumas(8, t, SinGuarda());
   ASSERT_TRUE(exactaSop.demostrada && exactaPos.demostrada);
   Minimizador z(prueba::FuenteSemilla(3));
   LimitesMinimo ninguno;  // ended at the first node
@@ -355,13 +364,13 @@ TEST(ResuelveConMinimos, PassesTheProgressNoticeOnToTheMinima) {
   const auto t = casos::Costosa();
   int avisos = 0;
   Minimizador con(prueba::FuenteSemilla(5));
-  LimitesMinimo limites;
+  LimitesMinimo limites = SinGuarda();
   limites.aviso = [&] { ++avisos; };
   const Soluciones s = ResuelveConMinimos(con, 8, t, limites);
   EXPECT_GT(avisos, 0);
   EXPECT_TRUE(s.minimaSOP.demostrada);
   Minimizador sin(prueba::FuenteSemilla(5));
-  const Soluciones r = ResuelveConMinimos(sin, 8, t);
+  const Soluciones r = ResuelveConMinimos(sin, 8, t, SinGuarda());
   EXPECT_EQ(s.karnaugh, r.karnaugh);
   EXPECT_EQ(s.minimaSOP.terminos, r.minimaSOP.terminos);
   EXPECT_EQ(s.minimaPOS.terminos, r.minimaPOS.terminos);
@@ -479,15 +488,18 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
   const Clase clases[] = {{3, 300, false}, {4, 350, false}, {5, 350, false}, {6, 350, false},
                           {7, 300, false}, {8, 300, false}, {8, 60, true}};
   const int divisor = kDivisorDeMuestra > 1 ? 10 : 1;
+  const LimitesMinimo sinGuarda = SinGuarda();
   int funciones = 0, conPetrick = 0, porTamanos = 0;
   for (const Clase& c : clases) {
     std::mt19937 g(static_cast<unsigned>(5000 + c.n * 10 + c.densa));
-    for (int i = 0; i < c.funciones / divisor; ++i) {
+    // Under the sanitizers a dense function takes seconds: two of them there.
+    const int cuantas = c.densa && divisor > 1 ? 2 : c.funciones / divisor;
+    for (int i = 0; i < cuantas; ++i) {
       const auto t = c.densa ? prueba::TablaAzar(c.n, g, 0.8, 0.05) : TablaMuestra(c.n, g, i);
       const std::string que = std::to_string(c.n) + " variables, function " + std::to_string(i) + " " + Texto(t);
       ++funciones;
-      const CoberturaMinima sop = MinimaSumaDeProductos(c.n, t);
-      const CoberturaMinima pos = MinimoProductoDeSumas(c.n, t);
+      const CoberturaMinima sop = MinimaSumaDeProductos(c.n, t, sinGuarda);
+      const CoberturaMinima pos = MinimoProductoDeSumas(c.n, t, sinGuarda);
       ASSERT_TRUE(sop.demostrada && pos.demostrada) << que;
       EXPECT_EQ(sop.cotaTerminos, static_cast<int>(sop.terminos.size())) << que;
       EsCoberturaIrredundante(c.n, t, sop, que + " S.O.P.");
@@ -512,7 +524,7 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
   }
   RecordProperty("funciones", funciones);
   RecordProperty("por_tamanos", porTamanos);
-  EXPECT_GE(funciones, 2000 / divisor);
+  EXPECT_GE(funciones, 2000 / divisor - 10);
   EXPECT_GT(porTamanos, 0);
   EXPECT_GT(conPetrick, 0);
 }

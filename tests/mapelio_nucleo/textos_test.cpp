@@ -130,12 +130,12 @@ TEST(Informe, LongLinesBreakAfterPassing85Characters) {
   f.NumVar(8);
   for (int m = 0; m < 256; ++m) f.Tabla(m, m % 3 ? ENTRADA_UNO : ENTRADA_CERO);
   // 41 entries fill the first line to 86 characters, 43 each further line; 41 + 5 * 43 = 256,
-  // so the last piece closes a full line and the closing step acts on an empty one.
+  // so the last piece closes a full line: the closing step falls on that line.
   const auto verdad = LineasVerdad(f);
-  ASSERT_EQ(verdad.size(), 7u);
+  ASSERT_EQ(verdad.size(), 6u);
   for (std::size_t i = 0; i + 1 < verdad.size(); ++i) EXPECT_EQ(verdad[i].size(), 86u) << i;
   EXPECT_EQ(verdad[0].substr(0, 8), "f=( 0,1,");
-  EXPECT_EQ(verdad.back(), " )");
+  EXPECT_EQ(verdad.back().substr(verdad.back().size() - 5), "1,0 )");
 
   // Every line but the last has passed the limit with its last piece, counted in characters
   // (the middle dot is one character).
@@ -154,6 +154,64 @@ TEST(Informe, LongLinesBreakAfterPassing85Characters) {
   for (const auto& l : sop) junto += l;
   EXPECT_EQ(junto.substr(0, 6), "( 1,2,");
   EXPECT_EQ(junto.substr(junto.size() - 9), "253,254 )");
+}
+
+std::string Junta(const std::vector<std::string>& lineas) {
+  std::string s;
+  for (const auto& l : lineas) s += l;
+  return s;
+}
+
+std::string Lista(const std::vector<std::string>& piezas, const std::string& separador) {
+  std::string s;
+  for (std::size_t i = 0; i < piezas.size(); ++i) s += (i ? separador : "") + piezas[i];
+  return s;
+}
+
+// Whatever line the last piece ends on, a memo reads as one text closed once: no separator
+// left after the last item and no closing parenthesis on a line of its own. Each case sweeps
+// enough sizes that the last piece ends a full line in some of them.
+TEST(Informe, TheClosingStepActsOnTheWholeText) {
+  // Truth table and minterm lists: the first k minterms are ones, the rest zeros, from 3 to 8
+  // variables.
+  int cierresEnLineaLlena = 0;
+  for (int n = 3; n <= 8; ++n) {
+    Funcion f;
+    f.NumVar(n);
+    for (int k = 0; k <= f.Minterms(); ++k) {
+      SCOPED_TRACE(std::to_string(n) + " variables, " + std::to_string(k) + " unos");
+      std::vector<std::string> entradas, unos, ceros;
+      for (int m = 0; m < f.Minterms(); ++m) {
+        f.Tabla(m, m < k ? ENTRADA_UNO : ENTRADA_CERO);
+        entradas.push_back(m < k ? "1" : "0");
+        (m < k ? unos : ceros).push_back(std::to_string(m));
+      }
+      // An empty list reads "( )".
+      auto numeros = [](const std::vector<std::string>& l) { return l.empty() ? "( )" : "( " + Lista(l, ",") + " )"; };
+      for (const auto& [lineas, esperado] :
+           {std::pair{LineasVerdad(f), "f=( " + Lista(entradas, ",") + " )"}, std::pair{LineasSOP(f), numeros(unos)},
+            std::pair{LineasPOS(f), numeros(ceros)}}) {
+        EXPECT_EQ(Junta(lineas), esperado);
+        for (const auto& l : lineas) EXPECT_NE(l, " )");
+        cierresEnLineaLlena += Caracteres(lineas.back()) > 85u;
+      }
+    }
+  }
+  EXPECT_GT(cierresEnLineaLlena, 0);
+
+  // Solution and NAND form: 1 to 30 children of 14 characters each ("(a·b·c·|d·e·|f)+" is
+  // 16), so every sixth one ends a full line.
+  std::vector<std::string> hijos;
+  for (int i = 0; i < 30; ++i) {
+    hijos.push_back(i % 2 ? "a·b·c·|d·e·|f" : "|a·b·|c·d·|e·f");
+    SCOPED_TRACE(std::to_string(hijos.size()) + " términos");
+    const auto karnaugh = LineasKarnaugh(hijos);
+    const auto nand = LineasNAND(hijos);
+    EXPECT_EQ(Junta(karnaugh), "(" + Lista(hijos, ")+(") + ")");
+    EXPECT_EQ(Junta(nand), "|( |(" + Lista(hijos, ")·|(") + ") )");
+    EXPECT_NE(karnaugh.back(), "");
+    EXPECT_NE(nand.back(), " )");
+  }
 }
 
 TEST(Informe, KarnaughChildrenAreReadBackFromTheTree) {

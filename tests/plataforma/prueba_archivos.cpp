@@ -90,8 +90,12 @@ TEST_F(Archivos, LoQueNoEsUnArchivoNoSeLee) {
   ASSERT_TRUE(QDir(carpeta.path()).mkdir("carpeta"));
   ASSERT_TRUE(QFile::link(carpeta.filePath("no_existe"), carpeta.filePath("roto")));
   Escribe(Ruta("c.txt"), "x");
-  for (const std::string& ruta : {Ruta("no_existe.txt"), Ruta("carpeta"), Ruta("roto"), Ruta("c.txt") + "/dentro",
-                                  std::string("/dev/null"), std::string("/dev/zero"), std::string()}) {
+  std::vector<std::string> rutas = {Ruta("no_existe.txt"), Ruta("carpeta"), Ruta("roto"), Ruta("c.txt") + "/dentro",
+                                    std::string()};
+  // Device nodes of the test's own (made only as root), never the machine's.
+  if (CreaNodo(Ruta("nulo"), kNulo)) rutas.push_back(Ruta("nulo"));
+  if (CreaNodo(Ruta("ceros"), NumerosDeDispositivo{1, 5})) rutas.push_back(Ruta("ceros"));
+  for (const std::string& ruta : rutas) {
     const ArchivoLeido leido = LeeArchivo(ruta, 1000);
     EXPECT_EQ(leido.resultado, Lectura::NoLegible) << ruta;
     EXPECT_TRUE(leido.bytes.empty()) << ruta;

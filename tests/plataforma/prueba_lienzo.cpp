@@ -404,3 +404,56 @@ TEST(Texto, FondoTransparenteDevuelveElModoAnterior) {
 }
 
 }  // namespace
+
+namespace {
+
+// A finer context: the origin unit lands on the picture's corner and each
+// unit is a block of escala x escala pixels.
+TEST(LienzoFino, CopiasAmpliadasPixelAPixel) {
+  const Imagen fondo = Fondo(4, 3);
+  Imagen img(30, 30, kBlanco);
+  Lienzo l(img, 3, {10, 20});
+  l.Copia(11, 22, fondo, 1, 0, 2, 3);  // source columns 1..2 to units (11..12, 22..24)
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 30; ++x) {
+      const int ux = x / 3 + 10, uy = y / 3 + 20;
+      const bool dentro = ux >= 11 && ux <= 12 && uy >= 22 && uy <= 24;
+      ASSERT_EQ(img.Pixel(x, y), dentro ? ColorDeFondo(ux - 10, uy - 22) : kBlanco) << x << "," << y;
+    }
+  // The masked copies work block by block too.
+  Imagen chip(30, 30, Rgb(0, 200, 0));
+  Lienzo c(chip, 2, {0, 0});
+  c.CopiaAnd(0, 0, MascaraDelChip());
+  c.CopiaOr(0, 0, PictureDelChip());
+  for (int y = 0; y < 2 * kAltoChip; ++y)
+    for (int x = 0; x < 2 * kAnchoChip; ++x)
+      EXPECT_EQ(chip.Pixel(x, y), DentroDelChip(x / 2, y / 2) ? ColorDelChip(x / 2, y / 2) : Rgb(0, 200, 0))
+          << x << "," << y;
+}
+
+TEST(LienzoFino, LineasYRellenosEnLaEscala) {
+  const Color verde = Rgb(0, 255, 0), rojo = Rgb(255, 0, 0);
+  Imagen img(40, 40, kBlanco);
+  Lienzo l(img, 4, {1, 1});
+  // A one-unit pen is one block wide: units (2..5, 3) are pixels (4..19, 8..11).
+  l.Lapiz(1, verde);
+  l.MueveA(2, 3);
+  l.LineaA(6, 3);
+  for (int x = 4; x < 20; ++x)
+    for (int y = 8; y < 12; ++y) EXPECT_EQ(img.Pixel(x, y), verde) << x << "," << y;
+  EXPECT_EQ(img.Pixel(12, 7), kBlanco);
+  EXPECT_EQ(img.Pixel(12, 12), kBlanco);
+  // A fill from a unit covers the pixels of its region at this scale: the
+  // black frame of units (1..8, 5..9) encloses units (2..7, 6..8).
+  Imagen marco(8, 5, kNegro);
+  for (int y = 1; y < 4; ++y)
+    for (int x = 1; x < 7; ++x) marco.Pixel(x, y, kBlanco);
+  l.Copia(1, 5, marco);
+  l.Pincel(rojo);
+  l.RellenaHastaNegro(4, 7);
+  EXPECT_EQ(PixelesDe(img, rojo).size(), 6u * 3u * 16u);
+  EXPECT_EQ(img.Pixel((2 - 1) * 4, (6 - 1) * 4), rojo);
+  EXPECT_EQ(img.Pixel((7 - 1) * 4 + 3, (8 - 1) * 4 + 3), rojo);
+}
+
+}  // namespace

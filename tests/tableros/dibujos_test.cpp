@@ -211,6 +211,27 @@ TEST_F(Dibujo, InterruptoresMuestranLaPalancaDeLosEncendidos) {
   EXPECT_FALSE(RegionIgual(lienzo, kX + 48, kY + 47, palanca, 0, 0, 15, 28)) << "the on lever differs from the off one";
 }
 
+// Left of the first lever, level with its knob up and down, the levels the
+// two positions give: "0" up and "1" down.
+TEST_F(Dibujo, InterruptoresLlevanLasMarcasDeCeroYUno) {
+  const Imagen& fondo = CargaImagen(1003);
+  const Punto palanca = TableroDeInterruptores::PosicionDeInterruptor(0);
+  // The ink of a 5 x 7 character cell, as a string of '#' and '.'.
+  auto celda = [&](int y) {
+    std::string s;
+    for (int fy = 0; fy < 7; ++fy)
+      for (int fx = 0; fx < 5; ++fx) s += fondo.Pixel(palanca.x - 7 + fx, y + fy) == paleta::kNegro ? '#' : '.';
+    return s;
+  };
+  const std::string cero = celda(palanca.y + 4), uno = celda(palanca.y + 16);
+  EXPECT_NE(cero.find('#'), std::string::npos);
+  EXPECT_NE(uno.find('#'), std::string::npos);
+  EXPECT_NE(cero, uno);
+  // The panel draws every lever off, its knob up beside the "0".
+  EXPECT_EQ(fondo.Pixel(palanca.x + 5, palanca.y + 5), paleta::kNegro);
+  EXPECT_NE(fondo.Pixel(palanca.x + 5, palanca.y + 18), paleta::kNegro);
+}
+
 TEST_F(Dibujo, FuenteEncendidaMuestraPalancaYLampara) {
   TableroDeFuenteDC f;
   f.Define(kX, kY, 0, 0, 0, 1);

@@ -130,3 +130,20 @@ std::string_view NombreDePatilla(int codigo, int patilla) {
   }
   return {};
 }
+
+std::vector<TramoDeNombre> TramosDeNombre(std::string_view nombre) {
+  std::vector<TramoDeNombre> tramos;
+  while (!nombre.empty()) {
+    TramoDeNombre t;
+    if (nombre.front() == '/') {
+      t.negado = true;
+      nombre.remove_prefix(1);
+    }
+    const std::size_t fin = nombre.find('/');
+    t.texto = nombre.substr(0, fin);
+    tramos.push_back(t);
+    if (fin == std::string_view::npos) break;
+    nombre.remove_prefix(fin + 1);
+  }
+  return tramos;
+}

@@ -6,16 +6,23 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "brenvola/boards/geometrias.h"
+#include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/chips/componentes.h"
 #include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/circuit/asentamiento.h"
 #include "brenvola/circuit/mesa.h"
+#include "brenvola/circuit/operaciones.h"
+#include "brenvola/circuit/protoboard.h"
 #include "plataforma/dialogos_prueba.h"
 
 namespace fs = std::filesystem;
@@ -48,6 +55,45 @@ Puerto* PuertoBajo(Mesa& mesa, Punto p) {
   for (auto& t : mesa.tablero)
     if (Puerto* puerto = t->PuertoEn(p.x, p.y)) return puerto;
   return nullptr;
+}
+
+// What a student must be able to read on the table: every digit of a
+// seven-segment board, and every chip's body between its two rows of pin tabs,
+// where its part number is printed.
+struct ZonaLegible {
+  std::string nombre;
+  Zona zona;
+};
+
+std::vector<ZonaLegible> ZonasLegibles(const Mesa& mesa) {
+  using geometria::SieteSegmentos;
+  std::vector<ZonaLegible> zonas;
+  for (auto& t : mesa.tablero) {
+    if (t->Tipo() != kSieteSegmentos) continue;
+    for (int d = 0; d < SieteSegmentos::kDigitos; ++d) {
+      const Zona& m = SieteSegmentos::kMarcoDeDigito;
+      const int x = t->EsquinaX() + d * SieteSegmentos::kPasoDeDigito, y = t->EsquinaY();
+      zonas.push_back({"digit " + std::to_string(d), {x + m.izquierda, y + m.arriba, x + m.derecha, y + m.abajo}});
+    }
+  }
+  // The pin tabs are 5 pixels deep at the top and the bottom of the picture.
+  constexpr int kPatilla = 5;
+  for (int k = 0; k < mesa.componentes.Cuantos(); ++k) {
+    const Componente& c = mesa.componentes[k];
+    const Punto u = c.Ubicacion();
+    zonas.push_back({"chip " + std::to_string(c.Codigo()),
+                     {u.x, u.y + kPatilla, u.x + c.Ancho() - 1, u.y + c.Alto() - 1 - kPatilla}});
+  }
+  return zonas;
+}
+
+// The band a wire's leg from a to b covers, as wide as the wire.
+Zona Banda(Punto a, Punto b, int anchura) {
+  return Zona{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}.Ampliada(anchura / 2);
+}
+
+bool SeSolapan(const Zona& a, const Zona& b) {
+  return a.izquierda <= b.derecha && b.izquierda <= a.derecha && a.arriba <= b.abajo && b.arriba <= a.abajo;
 }
 
 class EjemplosDeCircuitos : public ::testing::Test {
@@ -95,6 +141,132 @@ TEST_F(EjemplosDeCircuitos, EveryExampleLoadsWithEveryWireJoinedAndSettlesWhenSw
     ConmutaEncendido(mesa);
   }
   EXPECT_TRUE(dialogos.llamadas.empty());
+}
+
+TEST_F(EjemplosDeCircuitos, NoWireCrossesADisplayDigitOrAChipLabel) {
+  for (const fs::path& ruta : ArchivosDeEjemplo()) {
+    SCOPED_TRACE(ruta.filename().string());
+    ReiniciaMesa(mesa);
+    ASSERT_NO_FATAL_FAILURE(Carga(ruta));
+    const std::vector<ZonaLegible> zonas = ZonasLegibles(mesa);
+    for (size_t i = 0; i < mesa.cables.lista.size(); ++i) {
+      const Cable& c = mesa.cables.lista[i];
+      for (int k = 0; k < 5; ++k)
+        for (const ZonaLegible& z : zonas)
+          EXPECT_FALSE(SeSolapan(Banda(c.P(k), c.P(k + 1), c.AnchuraDeCable()), z.zona))
+              << "wire " << i << " leg " << k << " (" << c.P(k).x << ", " << c.P(k).y << ")-(" << c.P(k + 1).x << ", "
+              << c.P(k + 1).y << ") crosses " << z.nombre;
+    }
+  }
+}
+
+// The level of every port of every board, in list order.
+std::vector<char> Niveles(const Mesa& mesa) {
+  std::vector<char> niveles;
+  for (auto& t : mesa.tablero)
+    for (int i = 0; i < t->NumeroDePuertos(); ++i) niveles.push_back(t->DireccionDePuerto(i)->Estado());
+  return niveles;
+}
+
+// The positions of every switch and push-button, board by board in list order.
+std::vector<unsigned char> Controles(const Mesa& mesa) {
+  std::vector<unsigned char> c;
+  for (auto& t : mesa.tablero)
+    if (t->Tipo() == kInterruptores || t->Tipo() == kPulsadores)
+      for (int i = 0; i < geometria::DeOchoControles::kColumnas; ++i) c.push_back(t->EstadoDeEntrada(i));
+  return c;
+}
+
+// Flips control k (counted as Controles counts them).
+void ConmutaControl(Mesa& mesa, int k) {
+  for (auto& t : mesa.tablero) {
+    if (t->Tipo() != kInterruptores && t->Tipo() != kPulsadores) continue;
+    if (k < geometria::DeOchoControles::kColumnas) {
+      const Punto p = geometria::DeOchoControles::kControles.Posicion(k);
+      ASSERT_TRUE(t->EntradaEn(t->EsquinaX() + p.x + 2, t->EsquinaY() + p.y + 2));
+      ::ConmutaControl(mesa, *t);
+      return;
+    }
+    k -= geometria::DeOchoControles::kColumnas;
+  }
+}
+
+// A 7404 fed from the supply with its output 1Y wired back to its input 1A:
+// an inverter that never comes to rest.
+std::string InversorRealimentado() {
+  Mesa mesa;
+  InicializaMesa(mesa);
+  auto* p = static_cast<Protoboard*>(ColocaTablero(mesa, kProtoboard));
+  p->UbicaEn(130, 40);
+  mesa.componentes.Nuevo(7004);
+  Componente& chip = mesa.componentes[0];
+  const Punto centro = Protoboard::CentroDePuerto(5 * 20 + 4);  // hole E21
+  const Punto d = chip.Desplazamiento();
+  chip.UbicaEn({p->EsquinaX() + centro.x - d.x, p->EsquinaY() + centro.y - d.y});
+  const Encaje encaje = PuedeInsertarComponente(mesa, chip);
+  EXPECT_TRUE(encaje);
+  OcupaComponente(mesa, chip, encaje);
+  chip.Inserta();
+  chip.NumeroDeProtoboard(encaje.protoboard->Identificador());
+  auto cablea = [&mesa](Tablero& ta, Punto ca, int a, Tablero& tb, Punto cb, int b) {
+    Cable c;
+    c.Inicia(ta.Identificador(), ta.EsquinaX() + ca.x, ta.EsquinaY() + ca.y);
+    c.Concluye(tb.Identificador(), tb.EsquinaX() + cb.x, tb.EsquinaY() + cb.y);
+    EXPECT_EQ(TiendeCable(mesa, ta.DireccionDePuerto(a), tb.DireccionDePuerto(b), c), Rechazo::Ninguno);
+  };
+  auto hueco = [&](int a, int b) {
+    cablea(*p, Protoboard::CentroDePuerto(a), a, *p, Protoboard::CentroDePuerto(b), b);
+  };
+  Tablero& f = *mesa.fuentedc;
+  cablea(f, TableroDeFuenteDC::CentroDePuerto(0), 0, *p, Protoboard::CentroDePuerto(640), 640);  // VCC rail
+  cablea(f, TableroDeFuenteDC::CentroDePuerto(4), 4, *p, Protoboard::CentroDePuerto(700), 700);  // GND rail
+  hueco(5 * 20 + 0, 640 + 17);                                                                   // pin 14 to VCC
+  hueco(320 + 5 * 26 + 4, 700 + 23);                                                             // pin 7 to GND
+  hueco(320 + 5 * 21 + 4, 320 + 5 * 20 + 4);                                                     // 1Y back to 1A
+  std::ostringstream texto;
+  EscribeCircuito(mesa, texto);
+  return texto.str();
+}
+
+// A wire removed with the module off leaves the nets it separated as a fresh
+// read of the saved circuit has them: switched on, every port of the table
+// reads the same level in both. Over random removals from every example and
+// from an oscillating inverter, after random switch and button presses.
+TEST_F(EjemplosDeCircuitos, AfterAWireIsRemovedEveryPortReadsAsInAFreshRead) {
+  std::vector<std::string> circuitos{InversorRealimentado()};
+  for (const fs::path& ruta : ArchivosDeEjemplo()) circuitos.push_back(LeeTexto(ruta));
+  std::mt19937 azar(24);
+  auto carga = [this](const std::string& texto) {
+    ReiniciaMesa(mesa);
+    CircuitoLeido circuito;
+    ASSERT_EQ(LeeCircuito(texto, circuito), ResultadoDeLectura::Correcto);
+    ConstruyeCircuito(mesa, circuito);
+  };
+  for (int prueba = 0; prueba < 60; ++prueba) {
+    const size_t cual = static_cast<size_t>(prueba) % circuitos.size();
+    SCOPED_TRACE("circuit " + std::to_string(cual) + ", trial " + std::to_string(prueba));
+    ASSERT_NO_FATAL_FAILURE(carga(circuitos[cual]));
+    ConmutaEncendido(mesa);
+    const int controles = static_cast<int>(Controles(mesa).size());
+    for (int k = 0; controles > 0 && k < 6; ++k) ConmutaControl(mesa, static_cast<int>(azar() % controles));
+    ConmutaEncendido(mesa);
+    ASSERT_FALSE(mesa.cables.lista.empty());
+    const int quitado = static_cast<int>(azar() % mesa.cables.lista.size());
+    ASSERT_EQ(EliminaCable(mesa, quitado), Rechazo::Ninguno);
+    const std::vector<unsigned char> posiciones = Controles(mesa);
+    ConmutaEncendido(mesa);
+    const std::vector<char> despues = Niveles(mesa);
+    ConmutaEncendido(mesa);
+    std::ostringstream guardado;
+    EscribeCircuito(mesa, guardado);
+
+    ASSERT_NO_FATAL_FAILURE(carga(guardado.str()));
+    for (int k = 0; k < controles; ++k)
+      if (Controles(mesa)[static_cast<size_t>(k)] != posiciones[static_cast<size_t>(k)]) ConmutaControl(mesa, k);
+    ConmutaEncendido(mesa);
+    EXPECT_EQ(Niveles(mesa), despues) << "wire " << quitado << " removed";
+    ConmutaEncendido(mesa);
+  }
 }
 
 TEST_F(EjemplosDeCircuitos, TheAndGateLightsItsLedOnlyWithBothSwitchesUp) {

@@ -2,7 +2,10 @@
 // way a student would (boards from the menu, chips dropped on a breadboard,
 // wires laid between free ports) and saved with the circuit file writer.
 //   genera_ejemplos_brenvola CARPETA
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -10,7 +13,10 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "brenvola/boards/geometrias.h"
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_pulsadores.h"
@@ -30,6 +36,173 @@ constexpr Color kNegro = Rgb(0, 0, 0);
 constexpr Color kAzul = Rgb(0, 0, 255);
 constexpr Color kVerde = Rgb(0, 150, 0);
 
+// ---- Routes ----
+//
+// Every wire runs in legs along x and y, chosen so that none crosses what a
+// student must read or press (chip bodies with their labels, display digits,
+// switch levers, push-buttons and lamps), none runs along another wire, and
+// none passes over another wire's end. The shortest such route wins, fewest
+// legs first among equals.
+
+struct Tramo {
+  Tablero* ta;
+  Puerto* a;
+  Tablero* tb;
+  Puerto* b;
+  Color color;
+};
+
+// A leg of a route, ends included.
+struct Pierna {
+  Punto a, b;
+};
+
+bool Vertical(const Pierna& p) { return p.a.x == p.b.x; }
+
+// Half a wire's width plus a pixel of air.
+constexpr int kHolgura = 4;
+// Closest two parallel legs or a leg and another wire's end may come.
+constexpr int kSeparacion = 6;
+
+Zona Caja(const Pierna& p) {
+  return {std::min(p.a.x, p.b.x), std::min(p.a.y, p.b.y), std::max(p.a.x, p.b.x), std::max(p.a.y, p.b.y)};
+}
+
+bool Solapan(const Zona& a, const Zona& b) {
+  return a.izquierda <= b.derecha && b.izquierda <= a.derecha && a.arriba <= b.abajo && b.arriba <= a.abajo;
+}
+
+// What no wire may cross on the table as it stands.
+std::vector<Zona> Prohibidas(const Mesa& mesa) {
+  std::vector<Zona> zonas;
+  constexpr int kPatilla = 5;  // the chip's pin tabs, over the holes
+  for (int k = 0; k < mesa.componentes.Cuantos(); ++k) {
+    const Componente& c = mesa.componentes[k];
+    const Punto u = c.Ubicacion();
+    zonas.push_back({u.x, u.y + kPatilla, u.x + c.Ancho() - 1, u.y + c.Alto() - 1 - kPatilla});
+  }
+  for (auto& t : mesa.tablero) {
+    const int x = t->EsquinaX(), y = t->EsquinaY();
+    auto hilera = [&](const Hilera& h) {
+      for (int i = 0; i < h.cantidad; ++i) {
+        const Zona z = h.ZonaDe(i);
+        zonas.push_back({x + z.izquierda, y + z.arriba, x + z.derecha, y + z.abajo});
+      }
+    };
+    switch (t->Tipo()) {
+      case kInterruptores: hilera(geometria::Interruptores::kPalancas); break;
+      case kPulsadores: hilera(geometria::Pulsadores::kBotones); break;
+      case kLeds: hilera(geometria::Leds::kLamparas); break;
+      case kSieteSegmentos:
+        for (int d = 0; d < geometria::SieteSegmentos::kDigitos; ++d) {
+          const Zona& m = geometria::SieteSegmentos::kMarcoDeDigito;
+          const int dx = x + d * geometria::SieteSegmentos::kPasoDeDigito;
+          zonas.push_back({dx + m.izquierda, y + m.arriba, dx + m.derecha, y + m.abajo});
+        }
+        break;
+      default: break;
+    }
+  }
+  return zonas;
+}
+
+class Enrutador {
+ public:
+  // `extremos`: the ends of every wire laid or to be laid.
+  Enrutador(const Mesa& mesa, std::vector<Punto> extremos)
+      : extremos_(std::move(extremos)), prohibidas_(Prohibidas(mesa)) {
+    for (const Cable& c : mesa.cables.lista) Agrega(c);
+    // The breadboards' blocks of holes: rows A to E and F to J.
+    for (auto& t : mesa.tablero)
+      if (t->Tipo() == kProtoboard)
+        for (const Terminales& r : Protoboard::kTerminales) {
+          const Zona z = r.Contorno();
+          huecos_.push_back({t->EsquinaX() + z.izquierda, t->EsquinaY() + z.arriba, t->EsquinaX() + z.derecha,
+                             t->EsquinaY() + z.abajo});
+        }
+  }
+
+  // The route from a to b: its six points as the wire keeps them.
+  std::array<Punto, 6> Ruta(Punto a, Punto b) const {
+    std::vector<std::array<Punto, 6>> candidatas;
+    // Two legs.
+    candidatas.push_back({a, a, Punto{a.x, b.y}, Punto{a.x, b.y}, b, b});
+    candidatas.push_back({a, a, Punto{b.x, a.y}, Punto{b.x, a.y}, b, b});
+    // Three legs: along y, x, y through a lane y, or along x, y, x through a lane x.
+    for (int y = kPaso; y < kAlto; y += kPaso) candidatas.push_back({a, a, Punto{a.x, y}, Punto{b.x, y}, b, b});
+    for (int x = kPaso; x < kAncho; x += kPaso) candidatas.push_back({a, a, Punto{x, a.y}, Punto{x, b.y}, b, b});
+    std::array<Punto, 6> mejor{};
+    long largo = -1;
+    auto prueba = [&](const std::array<Punto, 6>& r) {
+      const long l = Largo(r);
+      if ((largo < 0 || l < largo) && Valida(r, a, b)) {
+        mejor = r;
+        largo = l;
+      }
+    };
+    for (const auto& r : candidatas) prueba(r);
+    if (largo >= 0) return mejor;
+    // Five legs: along y to y1, x to x2, y to y3, x to b, y to b.
+    for (int y1 = kPaso; y1 < kAlto; y1 += kPaso)
+      for (int x2 = kPaso; x2 < kAncho; x2 += kPaso)
+        for (int y3 = kPaso; y3 < kAlto; y3 += kPaso)
+          prueba({a, Punto{a.x, y1}, Punto{x2, y1}, Punto{x2, y3}, Punto{b.x, y3}, b});
+    return mejor;
+  }
+
+  bool Encontrada(const std::array<Punto, 6>& r) const { return r[0] != r[5] || r[0] != Punto{}; }
+
+  void Agrega(const Cable& c) {
+    for (int k = 0; k < 5; ++k)
+      if (c.P(k) != c.P(k + 1)) piernas_.push_back({c.P(k), c.P(k + 1)});
+  }
+
+ private:
+  static constexpr int kPaso = 6;
+  static constexpr int kAncho = 1000, kAlto = 700;
+
+  // The route's length, a stretch over a breadboard's holes counting three
+  // times: routes keep to the margins and the channel where they can.
+  long Largo(const std::array<Punto, 6>& r) const {
+    long l = 0;
+    for (int k = 0; k < 5; ++k) {
+      const Zona caja = Caja({r[k], r[k + 1]});
+      l += (caja.derecha - caja.izquierda) + (caja.abajo - caja.arriba);
+      for (const Zona& h : huecos_) {
+        const Zona dentro{std::max(caja.izquierda, h.izquierda), std::max(caja.arriba, h.arriba),
+                          std::min(caja.derecha, h.derecha), std::min(caja.abajo, h.abajo)};
+        if (dentro.izquierda <= dentro.derecha && dentro.arriba <= dentro.abajo)
+          l += 2 * ((dentro.derecha - dentro.izquierda) + (dentro.abajo - dentro.arriba));
+      }
+    }
+    return l;
+  }
+
+  bool Valida(const std::array<Punto, 6>& r, Punto a, Punto b) const {
+    for (int k = 0; k < 5; ++k) {
+      const Pierna p{r[k], r[k + 1]};
+      if (p.a == p.b) continue;
+      if (p.a.x != p.b.x && p.a.y != p.b.y) return false;
+      const Zona caja = Caja(p).Ampliada(kHolgura);
+      for (const Zona& z : prohibidas_)
+        if (Solapan(caja, z)) return false;
+      // Over another wire's end (its own ends excepted).
+      const Zona cerca = Caja(p).Ampliada(kSeparacion);
+      for (Punto e : extremos_)
+        if (e != a && e != b && cerca.Contiene(e.x, e.y)) return false;
+      // Along another wire.
+      for (const Pierna& o : piernas_)
+        if (Vertical(o) == Vertical(p) && Solapan(cerca, Caja(o))) return false;
+    }
+    return true;
+  }
+
+  std::vector<Punto> extremos_;
+  std::vector<Zona> prohibidas_;
+  std::vector<Pierna> piernas_;
+  std::vector<Zona> huecos_;
+};
+
 // The centre of a board's port, found as the window finds it: the point whose
 // hit test answers that port.
 bool CentroDePuerto(Tablero& t, const Puerto* puerto, Punto& centro) {
@@ -42,31 +215,35 @@ bool CentroDePuerto(Tablero& t, const Puerto* puerto, Punto& centro) {
   return false;
 }
 
-// Lays a wire of colour `color` from port a of board ta to port b of board tb,
-// drawn as a drag that leaves a vertically and then turns towards b.
-bool Tiende(Mesa& mesa, Tablero& ta, Puerto* a, Tablero& tb, Puerto* b, Color color) {
-  Punto ca, cb;
-  if (a == nullptr || b == nullptr || !CentroDePuerto(ta, a, ca) || !CentroDePuerto(tb, b, cb)) return false;
-  Cable cable;
-  cable.Color(color);
-  cable.Inicia(ta.Identificador(), ca.x, ca.y);
-  cable.Construye(ca.x, cb.y);
-  cable.Concluye(tb.Identificador(), cb.x, cb.y);
-  return TiendeCable(mesa, a, b, cable) == Rechazo::Ninguno;
-}
-
-struct Tramo {
-  Tablero* ta;
-  Puerto* a;
-  Tablero* tb;
-  Puerto* b;
-  Color color;
-};
-
-// Lays every wire of a list.
+// Lays every wire of a list, each on a route of its own.
 bool TiendeTodos(Mesa& mesa, std::initializer_list<Tramo> tramos) {
-  for (const Tramo& t : tramos)
-    if (!Tiende(mesa, *t.ta, t.a, *t.tb, t.b, t.color)) return false;
+  std::vector<std::pair<Punto, Punto>> centros;
+  std::vector<Punto> extremos;
+  for (const Cable& c : mesa.cables.lista) extremos.insert(extremos.end(), {c.P(0), c.P(5)});
+  for (const Tramo& t : tramos) {
+    Punto ca, cb;
+    if (t.a == nullptr || t.b == nullptr || !CentroDePuerto(*t.ta, t.a, ca) || !CentroDePuerto(*t.tb, t.b, cb))
+      return false;
+    centros.emplace_back(ca, cb);
+    extremos.insert(extremos.end(), {ca, cb});
+  }
+  Enrutador enrutador(mesa, extremos);
+  size_t i = 0;
+  for (const Tramo& t : tramos) {
+    const auto [ca, cb] = centros[i++];
+    const std::array<Punto, 6> ruta = enrutador.Ruta(ca, cb);
+    if (!enrutador.Encontrada(ruta)) {
+      std::fprintf(stderr, "cable %zu: sin recorrido de (%d, %d) a (%d, %d)\n", i - 1, ca.x, ca.y, cb.x, cb.y);
+      return false;
+    }
+    Cable cable;
+    cable.Color(t.color);
+    cable.Inicia(t.ta->Identificador(), ca.x, ca.y);
+    cable.Concluye(t.tb->Identificador(), cb.x, cb.y);
+    for (int k = 0; k < 6; ++k) cable.P(k) = ruta[k];
+    if (TiendeCable(mesa, t.a, t.b, cable) != Rechazo::Ninguno) return false;
+    enrutador.Agrega(cable);
+  }
   return true;
 }
 
@@ -208,11 +385,14 @@ bool Biestable(Mesa& mesa) {
 // second stage, every reset at ground) into a 7447 that lights the first
 // digit of the seven-segment display.
 bool ContadorDecimal(Mesa& mesa) {
-  Protoboard& p = NuevaProtoboard(mesa, 130, 40);
+  // The display above the breadboard, where the decoder's outputs reach it
+  // from below without crossing a digit.
+  Protoboard& p = NuevaProtoboard(mesa, 130, 190);
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
+  reloj->UbicaEn(80, 540);
   reloj->Muestra();
   Tablero& display = *ColocaTablero(mesa, kSieteSegmentos);
-  display.UbicaEn(450, 420);
+  display.UbicaEn(420, 20);
   constexpr int kContador = 10;       // 7490: pin 14 over row E, pin 1 over row F
   constexpr int kDecodificador = 25;  // 7447: pin 16 over row E, pin 1 over row F
   if (Enchufa(mesa, 7090, p, kContador) < 0 || Enchufa(mesa, 7047, p, kDecodificador) < 0 || !AlimentaRieles(mesa, p)) return false;
@@ -236,7 +416,7 @@ bool ContadorDecimal(Mesa& mesa) {
       {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoVcc), &p, hueco(RielInferior(1, 3)), kRojo},
       {reloj, reloj->DireccionDePuerto(TableroDeTemporizadores::kPuertoGnd), &p, hueco(RielInferior(0, 4)), kNegro},
       {reloj, reloj->DireccionDePuerto(0), &p, contador(14), kAzul},   // fastest wave to CKA
-      {&p, decodificador(16), &p, hueco(RielSuperior(0, 25)), kRojo},  // VCC
+      {&p, decodificador(16), &p, hueco(RielSuperior(0, 20)), kRojo},  // VCC
       {&p, decodificador(8), &p, hueco(RielInferior(0, 32)), kNegro},  // GND
       {&p, decodificador(3), &p, hueco(RielInferior(1, 27)), kRojo},   // lamp test off
       {&p, decodificador(5), &p, hueco(RielInferior(1, 29)), kRojo},   // ripple blanking off
