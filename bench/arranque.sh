@@ -28,7 +28,9 @@ done
 [ -n "$pantalla" ] || { echo "no hay ningún número de pantalla libre" >&2; exit 2; }
 Xvfb "$pantalla" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${pantalla#:}" ] && break; sleep 0.1; done
+# Ready once it answers, not once its socket exists.
+for _ in $(seq 100); do DISPLAY="$pantalla" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
+DISPLAY="$pantalla" xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb no arrancó en $pantalla" >&2; exit 2; }
 
 # The programs run as a user's first start: nothing inherited from the caller's
 # session, a data folder of their own.
