@@ -21,6 +21,7 @@
 #include "mapelio/nucleo/pasos.h"
 
 class BarraEstado;
+class CopiaDeRecuperacion;
 class QAction;
 class QCheckBox;
 class QMenu;
@@ -106,6 +107,18 @@ class TForm1 : public QWidget {
   // Lays both grids out for the current variable count, filled from the function.
   void DisponeRejillas();
 
+  // --- unsaved work and its recovery copy ---
+  // The KDF file the function was last opened from or saved to; "" for none.
+  const std::string& ArchivoActual() const { return archivo_; }
+  // True when the function differs from what was last opened or saved.
+  bool SinGuardar() const;
+  // From now on a copy of unsaved work is kept in `carpeta` (the program does it; a run that
+  // only checks a file, and the tests, keep none unless they ask).
+  void ActivaRecuperacion(const std::string& carpeta);
+  // At start: offers the work left unsaved by an instance no longer running (see
+  // OfreceRecuperacion). True when work was recovered; it is then unsaved, with its file name.
+  bool OfreceRecuperacion();
+
   // --- copying the function that a branch of the solutions tree writes ---
   // The tree's context menu (a right click on a node) and its entries; the first one is also
   // Ctrl+C on the tree. Each copies the expression of the selected node's branch.
@@ -155,6 +168,15 @@ class TForm1 : public QWidget {
 
  private:
   void CreaHistorial();
+  // The function of a recovery copy's KDF bytes, undefined entries kept, or nothing when they
+  // are not a valid KDF file.
+  std::optional<Funcion> FuncionDeCopia(const std::string& bytes) const;
+  // Puts a function read from a file in place, laid out as a change of the variable count
+  // (then the file's names and entries), as one step of the history.
+  void PonFuncionLeida(const Funcion& leida, const QString& paso);
+  std::string archivo_;
+  std::string carpetaDeRecuperacion_;
+  CopiaDeRecuperacion* copia_ = nullptr;
   // Records the edit that turned `antes` into the current function as one step (none when the
   // function did not change).
   void RegistraPaso(const QString& texto, const Funcion& antes);

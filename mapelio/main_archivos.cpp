@@ -1,5 +1,6 @@
 #include <QFile>
 #include <QProgressBar>
+#include <QUndoStack>
 
 #include "mapelio/fecha.h"
 #include "mapelio/main.h"
@@ -8,6 +9,7 @@
 #include "mapelio/nucleo/kdf.h"
 #include "plataforma/archivos.h"
 #include "plataforma/dialogos.h"
+#include "plataforma/recuperacion.h"
 
 // Saving and opening KDF files.
 
@@ -23,6 +25,8 @@ void TForm1::sbSalvarClick() {
   peticion.extensionPorDefecto = "kdf";
   // Replacing a student's file without a word would lose it: the dialog asks first.
   peticion.confirmarReemplazo = true;
+  // The file the function came from is offered first (also for work recovered after a crash).
+  peticion.nombreInicial = archivo_;
   const std::optional<std::string> elegido = DialogoGuardar(peticion);
   if (!elegido) return;
   std::string ruta = *elegido;
@@ -32,7 +36,10 @@ void TForm1::sbSalvarClick() {
   if (!EscribeArchivo(ruta, TextoKDF(modelo.FuncionActual(), FechaHoraEspanola()))) {
     Mensaje(QStringLiteral("No se ha podido guardar el fichero ") + QFile::decodeName(ruta.c_str()) +
             QStringLiteral("; el fichero anterior, si existía, no se ha modificado."));
+    return;
   }
+  archivo_ = ruta;
+  historial->setClean();
 }
 
 void TForm1::sbAbrirClick() {
@@ -44,6 +51,26 @@ void TForm1::sbAbrirClick() {
   const std::optional<std::string> elegido = DialogoAbrir(peticion);
   if (!elegido) return;
   AbreKDF(*elegido);
+}
+
+std::optional<Funcion> TForm1::FuncionDeCopia(const std::string& bytes) const {
+  const CamposKDF campos = LeeCamposKDF(bytes);
+  if (!CompruebaKDF(campos.numVar, campos.nomVar, campos.tabla, campos.crc)) return std::nullopt;
+  Funcion leida = modelo.FuncionActual();
+  if (!AplicaKDF(campos, leida, Indefinidas::SeConservan)) return std::nullopt;
+  return leida;
+}
+
+void TForm1::PonFuncionLeida(const Funcion& leida, const QString& paso) {
+  udUno->Position(leida.NumVar());
+  lblNumVar->setText(QString::number(leida.NumVar()));
+  pBar->setValue(0);
+  pBar->setMaximum(8 * (1 << leida.NumVar()));
+  const Funcion antes = modelo.FuncionActual();
+  modelo.AbreFuncion(leida);
+  DisponeRejillas();
+  // Undo goes back to the function that was there before the file.
+  RegistraPaso(paso, antes);
 }
 
 bool TForm1::AbreKDF(const std::string& ruta) {
@@ -64,15 +91,45 @@ bool TForm1::AbreKDF(const std::string& ruta) {
     Mensaje(QStringLiteral("Error, fichero alterado o no del tipo KDF"));
     return false;
   }
-  // Laid out as a change of the variable count, then the file's names and entries.
-  udUno->Position(leida.NumVar());
-  lblNumVar->setText(QString::number(leida.NumVar()));
-  pBar->setValue(0);
-  pBar->setMaximum(8 * (1 << leida.NumVar()));
-  const Funcion antes = modelo.FuncionActual();
-  modelo.AbreFuncion(leida);
-  DisponeRejillas();
-  // Undo goes back to the function that was there before the file.
-  RegistraPaso(QStringLiteral("Abrir"), antes);
+  PonFuncionLeida(leida, QStringLiteral("Abrir"));
+  archivo_ = ruta;
+  historial->setClean();
   return true;
+}
+
+// ---------------------------------------------------------------------------
+// Recovery of unsaved work.
+
+bool TForm1::SinGuardar() const { return !historial->isClean(); }
+
+void TForm1::ActivaRecuperacion(const std::string& carpeta) {
+  if (copia_) return;
+  carpetaDeRecuperacion_ = carpeta;
+  CopiaDeRecuperacion::Fuente fuente;
+  fuente.contenido = [this] { return TextoKDF(modelo.FuncionActual(), FechaHoraEspanola()); };
+  fuente.nombre = [this] { return archivo_; };
+  copia_ = new CopiaDeRecuperacion(carpeta, std::move(fuente), this);
+  // Every edit of the function is a step of the history; back at the saved step, the work
+  // is saved again.
+  const auto alCambiar = [this] {
+    if (historial->isClean())
+      copia_->Guardado();
+    else
+      copia_->Cambiado();
+  };
+  connect(historial, &QUndoStack::indexChanged, this, alCambiar);
+  connect(historial, &QUndoStack::cleanChanged, this, alCambiar);
+}
+
+bool TForm1::OfreceRecuperacion() {
+  if (!copia_) return false;
+  return ::OfreceRecuperacion(carpetaDeRecuperacion_, *copia_, [this](const CopiaDeTrabajo& copia) {
+    const std::optional<Funcion> leida = FuncionDeCopia(copia.contenido);
+    if (!leida) return false;
+    PonFuncionLeida(*leida, QStringLiteral("Recuperar"));
+    archivo_ = copia.nombre;
+    // Whatever the history held, the recovered work is not saved.
+    historial->resetClean();
+    return true;
+  });
 }

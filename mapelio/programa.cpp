@@ -5,7 +5,6 @@
 #include <QFile>
 #include <iostream>
 
-#include "mapelio/main.h"
 #include "mapelio/montar.h"
 #include <QFileInfo>
 #include <algorithm>
@@ -19,7 +18,10 @@
 #include "plataforma/archivos.h"
 #include "plataforma/aplicacion.h"
 #include "plataforma/comprobacion.h"
+#include "plataforma/dialogos.h"
+#include "plataforma/dialogos_consola.h"
 #include "plataforma/ordenes_qt.h"
+#include "plataforma/recuperacion.h"
 
 namespace {
 
@@ -108,7 +110,26 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
   ordenes.addOption(kMontar);
   ordenes.addOption(kCircuito);
   for (const QCommandLineOption& o : Salidas()) ordenes.addOption(o);
+  // For the tests that kill a running program and recover its work: with nobody at the
+  // screen, boxes are answered at once and the entries listed ("3=1,5=X") are typed on the
+  // truth table as a student would. Not shown in the help.
+  static QCommandLineOption entradas(QStringLiteral("prueba-entradas"), QString(), QStringLiteral("lista"));
+  entradas.setFlags(QCommandLineOption::HiddenFromHelp);
+  ordenes.addOption(entradas);
   return comprobar;
+}
+
+// Types the entries of "m=v,m=v" (v one of 0, 1, X) on the truth table's rows.
+void EscribeEntradas(TForm1& forma, const QString& lista) {
+  for (const QString& par : lista.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    const QStringList partes = par.split(QLatin1Char('='));
+    if (partes.size() != 2 || partes[1].size() != 1) continue;
+    bool numero = false;
+    const int m = partes[0].toInt(&numero);
+    if (!numero) continue;
+    const int tecla = partes[1].toUpper()[0] == QLatin1Char('X') ? Qt::Key_X : Qt::Key_0 + partes[1].toInt();
+    forma.sgVerdadKeyPress(tecla, 0, m + 1);
+  }
 }
 
 }  // namespace
@@ -143,12 +164,19 @@ int main(int argc, char** argv) {
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  DialogosEnConsola consola;  // outlives the window, which may still show a box as it goes
   TForm1 Form1;
   const bool escribe = std::any_of(Salidas().begin(), Salidas().end(),
                                    [&](const QCommandLineOption& o) { return ordenes.isSet(o); });
   if (ordenes.isSet(comprobar) || escribe)
     return Comprueba(Form1, [&] { return (!archivo || Form1.AbreKDF(*archivo)) && EscribeSalidas(Form1, ordenes); });
+  const bool prueba = ordenes.isSet(QStringLiteral("prueba-entradas"));
+  if (prueba) InstalaDialogos(&consola);
+  Form1.ActivaRecuperacion(CarpetaDeRecuperacion());
   Form1.show();
-  if (archivo) Form1.AbreKDF(*archivo);
+  // Opening a file after recovered work would throw that work away.
+  const bool recuperado = Form1.OfreceRecuperacion();
+  if (archivo && !recuperado) Form1.AbreKDF(*archivo);
+  if (prueba) EscribeEntradas(Form1, ordenes.value(QStringLiteral("prueba-entradas")));
   return app.exec();
 }

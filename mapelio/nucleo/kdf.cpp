@@ -144,7 +144,7 @@ bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_
   return leido == suma;
 }
 
-bool AplicaKDF(const CamposKDF& campos, Funcion& f) {
+bool AplicaKDF(const CamposKDF& campos, Funcion& f, Indefinidas indefinidas) {
   if (!CompruebaKDF(campos.numVar, campos.nomVar, campos.tabla, campos.crc)) return false;
   long long n = 0;
   LeeEntero(DecodificaUtf8(campos.numVar), n);
@@ -154,7 +154,13 @@ bool AplicaKDF(const CamposKDF& campos, Funcion& f) {
   for (int i = 1; i <= 8; ++i) f.NomVar(i, nombres[static_cast<std::size_t>(i - 1)]);
   for (int m = 0; m < f.Minterms(); ++m) {
     char32_t c = t[2 * static_cast<std::size_t>(m)];
-    if (c == U'_') c = U'0';
+    if (c == U'_') {
+      if (indefinidas == Indefinidas::SeConservan) {
+        f.Tabla(m, ENTRADA_INDEFINIDA);
+        continue;
+      }
+      c = U'0';
+    }
     f.Tabla(m, EntradaDeTexto(CaracterUtf8(c)));
   }
   return true;

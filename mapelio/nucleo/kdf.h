@@ -35,9 +35,13 @@ CamposKDF LeeCamposKDF(std::string_view bytes);
 // the checksum.
 bool CompruebaKDF(std::string_view numVar, std::string_view nomVar, std::string_view tabla, std::string_view crc);
 
+// What an undefined entry, written "_", reads as: a file opened by the user reads it as "0";
+// a recovery copy of unsaved work keeps it undefined, so the work comes back exactly.
+enum class Indefinidas { ComoCeros, SeConservan };
+
 // When the fields are valid, replaces the function with them (count, names, entries with "_"
-// read as "0") and returns true; otherwise returns false and leaves `f` untouched.
-bool AplicaKDF(const CamposKDF& campos, Funcion& f);
+// read as `indefinidas` says) and returns true; otherwise returns false and leaves `f` untouched.
+bool AplicaKDF(const CamposKDF& campos, Funcion& f, Indefinidas indefinidas = Indefinidas::ComoCeros);
 
 // The local date and time as the system writes it: short date, a blank, long time.
 std::string FechaHoraSistema();

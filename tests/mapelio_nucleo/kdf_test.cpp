@@ -71,6 +71,11 @@ TEST(KdfEscritura, UndefinedEntriesAreWrittenAsUnderscores) {
     const Entrada esperada = m == 5 || m == 10 ? ENTRADA_UNO : m == 3 ? ENTRADA_X : ENTRADA_CERO;
     EXPECT_EQ(g.Tabla(m), esperada) << m;
   }
+
+  // A recovery copy keeps them undefined: the same function comes back.
+  Funcion h;
+  ASSERT_TRUE(AplicaKDF(LeeCamposKDF(texto), h, Indefinidas::SeConservan));
+  EXPECT_EQ(h, f);
 }
 
 TEST(KdfEscritura, RoundTripKeepsCountNamesAndEntriesForEveryCount) {
