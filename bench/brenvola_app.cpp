@@ -25,7 +25,7 @@
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 #include "plataforma/dialogos_prueba.h"
 #include "tests/circuito/montaje.h"

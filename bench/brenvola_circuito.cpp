@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "brenvola/boards/tablero_de_interruptores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;

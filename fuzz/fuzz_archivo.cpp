@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "brenvola/circuit/archivo_circuito.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/archivo_circuito.h"
+#include "brenvola/mesa/mesa.h"
 
 namespace {
 std::string Escribe(const Mesa& mesa) {

@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "brenvola/app/documento.h"
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 #include "plataforma/archivos.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/ventana.h"

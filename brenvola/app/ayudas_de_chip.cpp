@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "brenvola/boards/redes_en_mesa.h"
+#include "brenvola/mesa/redes_en_mesa.h"
 #include "brenvola/chips/familias/patillaje.h"
 #include "brenvola/recursos/patillaje.h"
 #include "plataforma/qt_puente.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 
 // The circuit the main window works on: its work table and what the program
 // knows about its file.

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <utility>
 
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 
 std::string TextoDeMesa(const Mesa& mesa) {
   std::ostringstream texto;

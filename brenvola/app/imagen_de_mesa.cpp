@@ -12,7 +12,7 @@
 
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/archivos.h"
 #include "plataforma/imagen.h"

@@ -1,6 +1,5 @@
 #include "brenvola/boards/tablero_pla.h"
 
-#include "brenvola/recursos/recursos.h"
 #include "plataforma/lienzo.h"
 
 namespace {
@@ -15,14 +14,18 @@ constexpr Punto PosicionDeInterruptor(int k) { return Geometria::kInterruptores.
 constexpr Punto PosicionDeLed(int k) { return Geometria::kLeds.Posicion(k); }
 }  // namespace
 
-TableroPLA::TableroPLA()
-    : imagenInversor(CargaImagen(2402)),
-      imagenAnd(CargaImagen(2400)),
-      imagenOr(CargaImagen(2401)),
-      imagenInterruptorON(CargaImagen(2406)),
-      imagenInterruptor(CargaImagen(2405)),
-      imagenLedON(CargaImagen(2404)),
-      imagenLed(CargaImagen(2403)) {
+namespace {
+Imagen Carga(ImagenDiferida::Cargador carga, int numero) { return carga != nullptr ? carga(numero) : Imagen(); }
+}  // namespace
+
+TableroPLA::TableroPLA(ImagenDiferida::Cargador carga)
+    : imagenInversor(Carga(carga, 2402)),
+      imagenAnd(Carga(carga, 2400)),
+      imagenOr(Carga(carga, 2401)),
+      imagenInterruptorON(Carga(carga, 2406)),
+      imagenInterruptor(Carga(carga, 2405)),
+      imagenLedON(Carga(carga, 2404)),
+      imagenLed(Carga(carga, 2403)) {
   tipo = kPLA;
   numeroDeEntradas = 4;
   numeroDeSalidas = 4;

@@ -19,7 +19,9 @@ class TableroPLA : public Tablero {
   static constexpr int kAncho = geometria::PLA::kTamano.ancho;
   static constexpr int kAlto = geometria::PLA::kTamano.alto;
 
-  TableroPLA();
+  // Its pictures, pictures 2400 to 2406 of `carga`, are copied at once; with
+  // no loader it draws none.
+  explicit TableroPLA(ImagenDiferida::Cargador carga = nullptr);
   ~TableroPLA() override;
 
   Pulsacion ClickIzquierdo(int x, int y) override;

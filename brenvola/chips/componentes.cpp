@@ -1,7 +1,7 @@
 #include "brenvola/chips/componentes.h"
 
 #include "brenvola/chips/familias/circuito_electronico.h"
-#include "brenvola/recursos/recursos.h"
+#include "plataforma/imagen.h"
 
 namespace {
 
@@ -14,20 +14,21 @@ constexpr ParDeImagenes kImagenesDeChip[] = {
 };
 
 // Loaded pictures are shared; a picture that cannot be drawn stays null.
-const Imagen* Recurso(int numero) {
-  const Imagen& imagen = CargaImagen(numero);
+const Imagen* Recurso(ImagenDiferida::Cargador carga, int numero) {
+  if (carga == nullptr) return nullptr;
+  const Imagen& imagen = carga(numero);
   return imagen.EsNula() ? nullptr : &imagen;
 }
 
 }  // namespace
 
-Componentes::Componentes() : indice(-1), moviendo(false) {}
+Componentes::Componentes(ImagenDiferida::Cargador carga) : indice(-1), moviendo(false), carga_(carga) {}
 
 void Componentes::ImagenesDeChip(Componente& chip, int pines) {
   const ParDeImagenes* par = &kImagenesDeChip[0];
   for (const ParDeImagenes& p : kImagenesDeChip)
     if (p.pines == pines) par = &p;
-  chip.Imagenes(Recurso(par->imagen), Recurso(par->mascara));
+  chip.Imagenes(Recurso(carga_, par->imagen), Recurso(carga_, par->mascara));
 }
 
 void Componentes::Nuevo(int codigo) {

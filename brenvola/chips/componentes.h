@@ -3,12 +3,15 @@
 
 #include "brenvola/chips/componente.h"
 #include "brenvola/chips/familias/catalogo.h"
+#include "brenvola/circuit/imagen_diferida.h"
 
 // Every chip placed on the work table, in creation (and drawing) order, with
 // the selection used while dragging and deleting.
 class Componentes {
  public:
-  Componentes();
+  // `carga` draws the chips' pictures by number (package and mask by pin
+  // count); with none, chips have no picture and no size.
+  explicit Componentes(ImagenDiferida::Cargador carga = nullptr);
 
   // Appends a chip of a catalogue code at (20, 50). A code without a model
   // gives an inert chip without picture.
@@ -71,4 +74,5 @@ class Componentes {
   std::vector<Componente> chips;
   int indice;
   bool moviendo;
+  ImagenDiferida::Cargador carga_;
 };

@@ -5,7 +5,7 @@
 
 #include "brenvola/circuit/geometria.h"
 #include "brenvola/circuit/puerto.h"
-#include "brenvola/recursos/recursos.h"
+#include "brenvola/circuit/imagen_diferida.h"
 #include "plataforma/punto.h"
 
 class Imagen;

@@ -67,12 +67,3 @@ bool ImagenDibujada(int numero) {
   const std::lock_guard<std::mutex> cerrado(Cerrojo());
   return Cache().count(numero) != 0;
 }
-
-ImagenDiferida::operator const Imagen*() const {
-  if (numero_ != 0) {
-    const Imagen& imagen = CargaImagen(numero_);
-    imagen_ = imagen.EsNula() ? nullptr : &imagen;
-    numero_ = 0;
-  }
-  return imagen_;
-}

@@ -1,4 +1,5 @@
 #pragma once
+#include "brenvola/circuit/imagen_diferida.h"
 #include "plataforma/imagen.h"
 
 // The bench's pictures, drawn by code on first use and kept for the whole run,
@@ -13,23 +14,5 @@ void LiberaImagenes();
 // Whether picture `numero` has been drawn since start-up or the last LiberaImagenes.
 bool ImagenDibujada(int numero);
 
-// A picture something on the table shows: one given by its address, or a
-// bench picture by number that CargaImagen draws the first time it is used,
-// usually at its first paint. It converts to the picture's address, nullptr
-// for none (or for a number without picture).
-class ImagenDiferida {
- public:
-  ImagenDiferida() = default;
-  ImagenDiferida(const Imagen* imagen) : imagen_(imagen) {}
-  static ImagenDiferida Recurso(int numero) {
-    ImagenDiferida d;
-    d.numero_ = numero;
-    return d;
-  }
-  operator const Imagen*() const;
-  const Imagen* operator->() const { return *this; }
-
- private:
-  mutable const Imagen* imagen_ = nullptr;
-  mutable int numero_ = 0;  // still to be drawn, when not 0
-};
+// Bench picture `numero`, drawn by CargaImagen the first time it is used.
+inline ImagenDiferida ImagenDeRecurso(int numero) { return {CargaImagen, numero}; }

@@ -2,10 +2,10 @@
 
 #include <sstream>
 
-#include "brenvola/circuit/archivo_circuito.h"
-#include "brenvola/circuit/asentamiento.h"
-#include "brenvola/circuit/mesa.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/archivo_circuito.h"
+#include "brenvola/mesa/asentamiento.h"
+#include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/operaciones.h"
 #include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/minimo_exacto.h"
 #include "mapelio/nucleo/ramas_minimas.h"

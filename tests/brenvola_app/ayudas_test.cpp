@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "banco.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/operaciones.h"
 #include "brenvola/recursos/patillaje.h"
 
 namespace banco {

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "banco.h"
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 
 namespace banco {
 namespace {

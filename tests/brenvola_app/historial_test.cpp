@@ -12,7 +12,7 @@
 
 #include "banco.h"
 #include "brenvola/app/historial.h"
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 
 namespace banco {
 namespace {

@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "banco.h"
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 #include "brenvola/recursos/recursos.h"
 
 namespace banco {

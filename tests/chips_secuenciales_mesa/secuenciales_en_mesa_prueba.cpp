@@ -5,7 +5,7 @@
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/chips/componentes.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 #include "tests/circuito/montaje.h"
 

@@ -7,7 +7,7 @@
 #include <new>
 
 #include "brenvola/boards/tablero_de_interruptores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "plataforma/dialogos_prueba.h"
 #include "tests/circuito/montaje.h"
 

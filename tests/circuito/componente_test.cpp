@@ -5,7 +5,7 @@
 #include <string>
 
 #include "brenvola/chips/familias/circuito_electronico.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
 #include "tests/circuito/montaje.h"

@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "brenvola/chips/familias/circuito_electronico.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "plataforma/imagen.h"
 #include "tests/circuito/montaje.h"
 

@@ -10,7 +10,7 @@
 
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;

@@ -1,5 +1,5 @@
-#include "brenvola/circuit/mesa.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/operaciones.h"
 
 #include <gtest/gtest.h>
 

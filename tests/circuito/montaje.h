@@ -3,8 +3,8 @@
 // boards from the menu, chips dropped on breadboards, wires laid with the
 // same check the window applies. Shared by the circuit tests and benchmarks.
 #include "brenvola/chips/componentes.h"
-#include "brenvola/circuit/mesa.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/operaciones.h"
 #include "brenvola/circuit/protoboard.h"
 
 namespace montaje {

@@ -1,7 +1,7 @@
 // The table's edits called with explicit operands, as the window, the file
 // reader and the tests all call them: what each one does, and each reason it
 // gives when it refuses (and then changes nothing).
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/operaciones.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/wires/cable.h"
 #include "tests/circuito/montaje.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "plataforma/imagen.h"
 #include "plataforma/lienzo.h"
 #include "tests/circuito/montaje.h"

@@ -4,7 +4,7 @@
 
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_leds.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 #include "plataforma/imagen.h"
 #include "tests/circuito/montaje.h"

@@ -2,7 +2,8 @@
 // sources: no Qt header in a core folder; no cycle among headers; no cycle of
 // units (a header and its source count as one unit) between the circuit
 // folder and the boards, chips or wires; and the ports, the board base and
-// the breadboard reach nothing of the boards, chips or wires built on them.
+// the breadboard reach nothing of the boards, chips or wires built on them;
+// and the core folders form layers, each including only lower ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,8 +23,18 @@ namespace {
 
 const fs::path kRaiz = RAIZ_DEL_PROYECTO;
 // The core folders, relative to the project root; every folder below them counts too.
-const char* const kNucleo[] = {"brenvola/circuit", "brenvola/chips", "brenvola/boards", "brenvola/wires",
-                               "brenvola/recursos"};
+const char* const kNucleo[] = {"brenvola/circuit", "brenvola/chips",    "brenvola/boards",
+                               "brenvola/wires",   "brenvola/recursos", "brenvola/mesa"};
+
+// The core's layers, lowest first: a folder may include its own files and
+// those of lower layers only. The base pieces (ports and nets, geometry,
+// refusal reasons, the board base class); the wires and the chips built on
+// them; the boards; the pictures that draw boards and chips; the table that
+// assembles all of them (operations, settling, the circuit file).
+const std::map<std::string, int> kCapas = {
+    {"brenvola/circuit", 0}, {"brenvola/wires", 1},    {"brenvola/chips", 1},
+    {"brenvola/boards", 2},  {"brenvola/recursos", 3}, {"brenvola/mesa", 4},
+};
 
 struct Inclusion {
   std::string nombre;
@@ -126,6 +137,24 @@ std::optional<std::vector<std::string>> Ciclo(const Grafo& g) {
   return hallado;
 }
 
+// The core folder (one of kNucleo) a file or unit lies in.
+std::string Carpeta(const std::string& archivo) {
+  for (const char* c : kNucleo)
+    if (archivo.starts_with(std::string(c) + '/')) return c;
+  return {};
+}
+
+// Folder -> core folders its files include (not itself).
+Grafo GrafoDeCarpetas(const Grafo& unidades) {
+  Grafo g;
+  for (const auto& [u, destinos] : unidades) {
+    auto& salida = g[Carpeta(u)];
+    for (const std::string& v : destinos)
+      if (Carpeta(v) != Carpeta(u)) salida.insert(Carpeta(v));
+  }
+  return g;
+}
+
 // Every unit reachable from u.
 std::set<std::string> Alcanzables(const Grafo& g, const std::string& u) {
   std::set<std::string> vistos;
@@ -165,7 +194,7 @@ TEST(Inclusiones, ElNucleoNoIncluyeCabecerasDeQt) {
 
 TEST(Inclusiones, NingunaCabeceraDelNucleoSeIncluyeASiMismaPorUnRodeo) {
   const Grafo g = GrafoDeCabeceras();
-  ASSERT_TRUE(g.count("brenvola/circuit/mesa.h"));
+  ASSERT_TRUE(g.count("brenvola/mesa/mesa.h"));
   const auto ciclo = Ciclo(g);
   EXPECT_FALSE(ciclo) << Texto(*ciclo);
 }
@@ -174,7 +203,7 @@ TEST(Inclusiones, NingunaCabeceraDelNucleoSeIncluyeASiMismaPorUnRodeo) {
 // never reached back from it.
 TEST(Inclusiones, ElCircuitoYLosTablerosChipsYCablesNoSeIncluyenMutuamente) {
   const Grafo g = GrafoDeUnidades();
-  ASSERT_TRUE(g.count("brenvola/circuit/mesa"));
+  ASSERT_TRUE(g.count("brenvola/circuit/tablero"));
   for (const auto& [u, _] : g) {
     if (!EnCircuito(u)) continue;
     for (const std::string& v : Alcanzables(g, u)) {
@@ -193,8 +222,32 @@ TEST(Inclusiones, PuertosTableroBaseYProtoboardNoDependenDeLoQueSeConstruyeSobre
                            "brenvola/circuit/rechazo"}) {
     ASSERT_TRUE(g.count(base)) << base;
     for (const std::string& u : Alcanzables(g, base))
-      EXPECT_FALSE(SobreElCircuito(u) || u == "brenvola/circuit/mesa") << base << " reaches " << u;
+      EXPECT_FALSE(SobreElCircuito(u) || u == "brenvola/mesa/mesa") << base << " reaches " << u;
   }
+}
+
+// The folders of the core form layers: no folder includes one of a higher
+// layer or of its own layer, so the folder graph has no cycle either.
+TEST(Inclusiones, CadaCarpetaIncluyeSoloCarpetasDeCapasInferiores) {
+  const Grafo carpetas = GrafoDeCarpetas(GrafoDeUnidades());
+  ASSERT_EQ(carpetas.size(), std::size(kNucleo));
+  for (const auto& [origen, destinos] : carpetas) {
+    ASSERT_TRUE(kCapas.count(origen)) << origen;
+    for (const std::string& destino : destinos)
+      EXPECT_LT(kCapas.at(destino), kCapas.at(origen)) << origen << " includes " << destino;
+  }
+  const auto ciclo = Ciclo(carpetas);
+  EXPECT_FALSE(ciclo) << Texto(*ciclo);
+}
+
+TEST(Inclusiones, ElGrafoDeCarpetasReuneLasInclusionesDeSusUnidades) {
+  const Grafo unidades = {{"brenvola/boards/a", {"brenvola/circuit/b", "brenvola/boards/c"}},
+                          {"brenvola/circuit/b", {"brenvola/circuit/d"}},
+                          {"brenvola/mesa/e", {"brenvola/boards/a", "brenvola/chips/f"}}};
+  const Grafo carpetas = GrafoDeCarpetas(unidades);
+  EXPECT_EQ(carpetas.at("brenvola/boards"), (std::set<std::string>{"brenvola/circuit"}));
+  EXPECT_TRUE(carpetas.at("brenvola/circuit").empty());
+  EXPECT_EQ(carpetas.at("brenvola/mesa"), (std::set<std::string>{"brenvola/boards", "brenvola/chips"}));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 
 namespace tableros {

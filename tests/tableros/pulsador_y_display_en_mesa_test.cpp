@@ -4,7 +4,7 @@
 
 #include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "plataforma/dialogos_prueba.h"
 #include "tests/circuito/montaje.h"
 

@@ -9,7 +9,7 @@
 #include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_pla.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/recursos/paleta.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos_prueba.h"
@@ -185,7 +185,7 @@ class PLA : public ::testing::Test {
       ASSERT_TRUE(pla.ClickIzquierdo(r.izquierda + 2, r.arriba + 2));
     }
   }
-  TableroPLA pla;
+  TableroPLA pla{CargaImagen};
 };
 
 TEST_F(PLA, SinPuntosTodasLasSalidasSonCero) {
@@ -213,7 +213,7 @@ TEST_F(PLA, LosCrucesProgramanLaFuncion) {
       {"no_D_con_D", {7 * 8 + 3, 64 + 16 + 3, 64 + 24 + 3}, 0b1000, 0b0000},
   };
   for (const Caso& c : casos) {
-    TableroPLA p;
+    TableroPLA p{CargaImagen};
     for (int k : c.cruces) ASSERT_TRUE(p.ClickIzquierdo(p.PuntoDeCruce(k).x, p.PuntoDeCruce(k).y));
     for (int s = 0; s < 4; ++s) {
       const auto r = p.InterruptorDe(s).Region();

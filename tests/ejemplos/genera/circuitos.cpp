@@ -22,9 +22,9 @@
 #include "brenvola/boards/tablero_de_pulsadores.h"
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/archivo_circuito.h"
-#include "brenvola/circuit/mesa.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/archivo_circuito.h"
+#include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/operaciones.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;

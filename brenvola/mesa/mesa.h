@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "brenvola/chips/componentes.h"
-#include "brenvola/circuit/asentamiento.h"
+#include "brenvola/mesa/asentamiento.h"
 #include "brenvola/circuit/puerto.h"
 #include "brenvola/circuit/rechazo.h"
 #include "brenvola/circuit/tablero.h"

@@ -1,10 +1,10 @@
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/operaciones.h"
 
 #include <algorithm>
 
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/chips/componentes.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 #include "brenvola/wires/cables.h"
 

@@ -1,10 +1,10 @@
-#include "brenvola/circuit/asentamiento.h"
+#include "brenvola/mesa/asentamiento.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 
 // How a settle saves work without changing its outcome.
 //

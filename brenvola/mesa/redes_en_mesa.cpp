@@ -1,4 +1,4 @@
-#include "brenvola/boards/redes_en_mesa.h"
+#include "brenvola/mesa/redes_en_mesa.h"
 
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_interruptores.h"
@@ -7,7 +7,7 @@
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/chips/familias/patillaje.h"
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 
 std::optional<Punto> CentroEnMesa(const Tablero& t, int i) {

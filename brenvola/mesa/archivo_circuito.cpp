@@ -1,4 +1,4 @@
-#include "brenvola/circuit/archivo_circuito.h"
+#include "brenvola/mesa/archivo_circuito.h"
 
 #include <charconv>
 #include <cstdint>
@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/mesa.h"
-#include "brenvola/circuit/operaciones.h"
+#include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/operaciones.h"
 
 
 namespace {

@@ -1,4 +1,4 @@
-#include "brenvola/circuit/mesa.h"
+#include "brenvola/mesa/mesa.h"
 
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_interruptores.h"
@@ -50,7 +50,7 @@ const Colocacion* ColocacionDe(int tipo) {
 
 }  // namespace
 
-Mesa::Mesa() = default;
+Mesa::Mesa() : componentes(CargaImagen) {}
 Mesa::~Mesa() = default;
 
 void ReiniciaMesa(Mesa& mesa) {
@@ -85,10 +85,10 @@ void AsignaImagenes(Tablero& t) {
   const Colocacion* c = ColocacionDe(t.Tipo());
   if (c == nullptr || c->fondo == 0) return;
   // Drawn when the board is first painted: building a circuit draws nothing.
-  t.ImagenDeFondo(ImagenDiferida::Recurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
+  t.ImagenDeFondo(ImagenDeRecurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
   if (c->entrada != 0)
-    t.ImagenDeEntrada(ImagenDiferida::Recurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
-  if (c->salida != 0) t.ImagenDeSalida(ImagenDiferida::Recurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
+    t.ImagenDeEntrada(ImagenDeRecurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
+  if (c->salida != 0) t.ImagenDeSalida(ImagenDeRecurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
 }
 
 std::unique_ptr<Tablero> CreaTablero(int tipo) {
@@ -100,7 +100,7 @@ std::unique_ptr<Tablero> CreaTablero(int tipo) {
     case kTemporizadores: return std::make_unique<TableroDeTemporizadores>();
     case kPulsadores: return std::make_unique<TableroDePulsadores>();
     case kSieteSegmentos: return std::make_unique<TableroDeSieteSegmentos>();
-    case kPLA: return std::make_unique<TableroPLA>();
+    case kPLA: return std::make_unique<TableroPLA>(CargaImagen);
     default: return nullptr;
   }
 }
