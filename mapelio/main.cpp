@@ -1,4 +1,5 @@
 #include <QFrame>
+#include <QTimer>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QToolButton>
@@ -6,12 +7,10 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "mapelio/about.h"
 #include "mapelio/barra_estado.h"
 #include "mapelio/dibujos.h"
 #include "mapelio/main.h"
 #include "mapelio/main_estilo.h"
-#include "mapelio/nomvar.h"
 #include "mapelio/rejilla.h"
 #include "mapelio/report.h"
 
@@ -25,7 +24,6 @@ TForm1::TForm1(QWidget* padre)
                          Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Mapelio"));
-  setWindowIcon(dibujos::IconoVentana());
   // Today's size is the smallest and the first; the window may grow from it.
   setMinimumSize(kAnchoForma, kAltoForma);
   resize(kAnchoForma, kAltoForma);
@@ -78,8 +76,6 @@ TForm1::TForm1(QWidget* padre)
 
   modelo.alCambiarVigencia = [this] { MuestraVigencia(); };
 
-  NomVars = new TNomVars(this);
-  AboutBox = new TAboutBox(this);
   frmReport = new TfrmReport(this);
 
   FormCreate();
@@ -96,11 +92,17 @@ void TForm1::FormCreate() {
   // Panel 7 is drawn by the form: it holds the progress bar, flat, without an outer edge.
   sBarBaja->PorElPrograma(7, true);
   pBar->setParent(sBarBaja);
+  const QRect r = sBarBaja->RectPanel(7).adjusted(1, 1, -1, -1);
+  pBar->setGeometry(r.left(), r.top(), r.width() - 15, r.height());
+  // Empty, the bar shows nothing: it is dressed and shown by the first Resolver.
+  pBar->hide();
+}
+
+void TForm1::MuestraProgreso() {
+  if (!pBar->isHidden()) return;
   pBar->setStyleSheet(
       QStringLiteral("QProgressBar { border: none; background: transparent; }"
                      "QProgressBar::chunk { background: #000080; }"));
-  const QRect r = sBarBaja->RectPanel(7).adjusted(1, 1, -1, -1);
-  pBar->setGeometry(r.left(), r.top(), r.width() - 15, r.height());
   pBar->show();
 }
 
@@ -124,6 +126,16 @@ void TForm1::FormShow() {
 void TForm1::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   ColocaPartes();
+}
+
+void TForm1::paintEvent(QPaintEvent* e) {
+  QWidget::paintEvent(e);
+  // The icon is for the desktop's task list, not for the window's first frame: drawing it
+  // (with the first text, which wakes the font system) is left until that frame is out.
+  if (!iconoPuesto_) {
+    iconoPuesto_ = true;
+    QTimer::singleShot(0, this, [this] { setWindowIcon(dibujos::IconoVentana()); });
+  }
 }
 
 void TForm1::ColocaPartes() {

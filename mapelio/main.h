@@ -42,7 +42,7 @@ class TfrmReport;
 class TForm1 : public QWidget {
   Q_OBJECT
  public:
-  // The form creates its names dialog, information box and report itself.
+  // The form creates its report itself, its names dialog and information box when first opened.
   explicit TForm1(QWidget* padre = nullptr);
   ~TForm1() override;
 
@@ -87,8 +87,8 @@ class TForm1 : public QWidget {
   BarraEstado* sBarBaja = nullptr;
   QProgressBar* pBar = nullptr;
 
-  TNomVars* NomVars = nullptr;
-  TAboutBox* AboutBox = nullptr;
+  TNomVars* NomVars = nullptr;    // created when first opened
+  TAboutBox* AboutBox = nullptr;  // created when first opened
   TfrmReport* frmReport = nullptr;
   TfrmPasos* frmPasos = nullptr;  // "Pasos", created when first shown
 
@@ -187,6 +187,7 @@ class TForm1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* e) override;
+  void paintEvent(QPaintEvent* e) override;
   bool eventFilter(QObject* objeto, QEvent* e) override;
   // Closing while Resolver runs stops it first; the window closes once it has stopped.
   void closeEvent(QCloseEvent* e) override;
@@ -196,6 +197,10 @@ class TForm1 : public QWidget {
   bool resolviendo_ = false;
   std::stop_source paradaResolver_;
   bool cerrarAlTerminar_ = false;
+  // The window's icon is drawn once the window has shown its first frame.
+  bool iconoPuesto_ = false;
+  // Shows the progress bar of Resolver, styled the first time.
+  void MuestraProgreso();
 
  private:
   // Builders of the form's parts, called once by the constructor in this order.

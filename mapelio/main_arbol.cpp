@@ -28,9 +28,14 @@ namespace {
 constexpr int kRolRama = Qt::UserRole;
 constexpr int kRolHijo = Qt::UserRole + 1;
 
-// The tree's colours, and the same greyed while it shows a solution of other data.
-const QString kEstiloArbol = QStringLiteral("QTreeWidget { background: #C0DCC0; color: #0000FF; }");
-const QString kEstiloArbolAnticuado = QStringLiteral("QTreeWidget { background: #D8E0D8; color: #8890A8; }");
+// The tree's colours (background, text), and the same greyed while it shows a solution of
+// other data.
+void ColoreaArbol(QTreeWidget* arbol, bool anticuada) {
+  QPalette p = arbol->palette();
+  p.setColor(QPalette::Base, anticuada ? QColor(0xD8, 0xE0, 0xD8) : QColor(0xC0, 0xDC, 0xC0));
+  p.setColor(QPalette::Text, anticuada ? QColor(0x88, 0x90, 0xA8) : QColor(0x00, 0x00, 0xFF));
+  arbol->setPalette(p);
+}
 
 // Widest preview of the expression in the first entry of the context menu, in pixels.
 constexpr int kAnchoVistaPrevia = 360;
@@ -50,7 +55,7 @@ void TForm1::CreaArbol() {
   tvSolu->setSelectionMode(QAbstractItemView::SingleSelection);
   tvSolu->setToolTip(QStringLiteral("Soluciones"));
   tvSolu->setFont(dibujos::FuenteAgency(15));
-  tvSolu->setStyleSheet(kEstiloArbol);
+  ColoreaArbol(tvSolu, false);
   // Whole terms, however long: the column is as wide as its widest text and the tree scrolls
   // sideways when that is wider than the view.
   tvSolu->setTextElideMode(Qt::ElideNone);
@@ -86,7 +91,7 @@ void TForm1::CreaArbol() {
   lblAnticuada = new QLabel(QStringLiteral("Datos cambiados: pulse Resolver"), this);
   lblAnticuada->setObjectName(QStringLiteral("lblAnticuada"));
   lblAnticuada->setFont(dibujos::FuenteArial(12, true));
-  lblAnticuada->setStyleSheet(QStringLiteral("color: #A00000;"));
+  ColorDeTexto(lblAnticuada, QColor(0xA0, 0x00, 0x00));
   lblAnticuada->setToolTip(
       QStringLiteral("Las soluciones son de los datos anteriores a los últimos cambios"));
   lblAnticuada->hide();
@@ -98,7 +103,7 @@ void TForm1::MuestraVigencia() {
     lblAnticuada->setVisible(anticuada);
     ColocaPartes();
   }
-  tvSolu->setStyleSheet(anticuada ? kEstiloArbolAnticuado : kEstiloArbol);
+  ColoreaArbol(tvSolu, anticuada);
   for (int panel : {1, 3, 5}) sBarBaja->Apagado(panel, anticuada);
   // The steps belong to the solution: none once it is cleared.
   const bool hayPasos = !modelo.SolucionActual().Vacia() && !pasos_.Vacio();

@@ -1,7 +1,9 @@
 #pragma once
 // Colours, sizes and small helpers shared by the source files of the main form.
 #include <QColor>
+#include <QPalette>
 #include <QString>
+#include <QWidget>
 #include <string>
 
 namespace estilo {
@@ -16,6 +18,15 @@ inline constexpr int kAnchoForma = 937;
 inline constexpr int kAltoForma = 656;
 // Trials between two chances for the window to repaint during a search.
 inline constexpr int kPruebasEntreRepintados = 16;
+
+// Colours a widget's text through its palette. (A style sheet would do the same, but the
+// first one of the program costs its start a good part of what the window takes to appear.)
+inline void ColorDeTexto(QWidget* w, const QColor& color) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::WindowText, color);
+  p.setColor(QPalette::Text, color);
+  w->setPalette(p);
+}
 
 inline QString Q(const std::string& s) { return QString::fromStdString(s); }
 

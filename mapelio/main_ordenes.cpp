@@ -64,6 +64,7 @@ void TForm1::SpeedButton1Click() {
     Mensaje(QStringLiteral("No se pueden cambiar nombres con sistema bloqueado"));
     return;
   }
+  if (NomVars == nullptr) NomVars = new TNomVars(this);
   NomVars->Nombres(modelo.FuncionActual().Nombres());
   NomVars->exec();
   const Funcion antes = modelo.FuncionActual();
@@ -86,7 +87,10 @@ void TForm1::sbBorrarClick() {
   ReconstruyeArbol();
 }
 
-void TForm1::Image4Click() { AboutBox->exec(); }
+void TForm1::Image4Click() {
+  if (AboutBox == nullptr) AboutBox = new TAboutBox(this);
+  AboutBox->exec();
+}
 
 // ---------------------------------------------------------------------------
 // Resolver.
@@ -129,6 +133,7 @@ void TForm1::sbHazloClick() {
   // an event loop that takes no user input, so the form stays locked as it solves, while the
   // window repaints, follows moves and resizes, and shows the progress the thread posts. The
   // thread only posts to this window; it never touches a widget.
+  MuestraProgreso();
   const int maximo = pBar->maximum();
   const int pruebas = Minimizador::Pruebas(modelo.NumVar());
   // While a minimum runs the bar shows that something is going on; during the search it shows

@@ -26,7 +26,7 @@ void TForm1::CreaPanel() {
   lblVersion = new QLabel(SetUp);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
   lblVersion->setFont(dibujos::FuenteHaettenschweiler(12));
-  lblVersion->setStyleSheet(QStringLiteral("color: #000080;"));
+  ColorDeTexto(lblVersion, QColor(0x00, 0x00, 0x80));
   lblVersion->setGeometry(240, 60, 30, 16);
 
   Image4 = new ImagenPulsable(SetUp);
@@ -54,7 +54,7 @@ void TForm1::CreaPanel() {
   lblNumVar = new QLabel(biselCuenta);
   lblNumVar->setObjectName(QStringLiteral("lblNumVar"));
   lblNumVar->setFont(dibujos::FuenteDenmark(32, true));
-  lblNumVar->setStyleSheet(QStringLiteral("color: #008000;"));
+  ColorDeTexto(lblNumVar, QColor(0x00, 0x80, 0x00));
   lblNumVar->setAlignment(Qt::AlignCenter);
   lblNumVar->setGeometry(2, 2, 32, 49);
   udUno = new ArribaAbajo(SetUp);

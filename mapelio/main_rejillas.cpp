@@ -62,7 +62,7 @@ void TForm1::CreaRejillas() {
     auto* l = new QLabel(this);
     l->setObjectName(QString::fromLatin1(nombre));
     l->setFont(dibujos::FuenteAgency(16, true));
-    l->setStyleSheet(QStringLiteral("color: #000080;"));
+    ColorDeTexto(l, QColor(0x00, 0x00, 0x80));
     l->setAlignment(alineacion);
     return l;
   };

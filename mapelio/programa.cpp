@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationVersion(QStringLiteral(BANCO_VERSION));
   LeeOrdenesSinPantalla(
       argc, argv, [](QCommandLineParser& ordenes) { PreparaLinea(ordenes); }, QStringLiteral("comprobar"));
-  {
+  if (!OrdenesSencillas(argc, argv)) {
     // Building a circuit needs no window system at all.
     const QCoreApplication nucleo(argc, argv);
     QCommandLineParser ordenes;
@@ -155,6 +155,7 @@ int main(int argc, char** argv) {
     }
   }
 
+  FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("mapelio"));
@@ -164,6 +165,7 @@ int main(int argc, char** argv) {
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  fuentes.Espera();
   DialogosEnConsola consola;  // outlives the window, which may still show a box as it goes
   TForm1 Form1;
   const bool escribe = std::any_of(Salidas().begin(), Salidas().end(),

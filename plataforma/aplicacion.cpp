@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <fontconfig/fontconfig.h>
 
 bool CargaTraduccionEspanola() {
   auto* app = QCoreApplication::instance();
@@ -16,4 +17,12 @@ bool CargaTraduccionEspanola() {
   }
   QCoreApplication::installTranslator(traductor);
   return true;
+}
+
+// Qt reads the configuration with the same call when it first needs a font;
+// made here first, that call finds it done. Fontconfig allows it from any thread.
+FuentesEnParalelo::FuentesEnParalelo() : hilo_([] { FcInit(); }) {}
+
+void FuentesEnParalelo::Espera() {
+  if (hilo_.joinable()) hilo_.join();
 }

@@ -70,6 +70,9 @@ bool HayPantalla() {
 
 void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
                            const QString& sinVentana) {
+  // A bare start, or one with a file alone, has nothing to answer here: the
+  // window comes up without a core application made and thrown away first.
+  if (OrdenesSencillas(argc, argv)) return;
   QCoreApplication lector(argc, argv);
   CargaTraduccionEspanola();
   QCommandLineParser ordenes;
@@ -77,4 +80,8 @@ void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCom
   ProcesaOrdenes(ordenes, argc, argv);
   // Read by the QApplication the program makes next.
   if (!sinVentana.isEmpty() && ordenes.isSet(sinVentana) && !HayPantalla()) qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+bool OrdenesSencillas(int argc, const char* const* argv) {
+  return argc <= 1 || (argc == 2 && argv[1][0] != '-');
 }

@@ -41,3 +41,7 @@ QStringList ArgumentosDe(int argc, const char* const* argv);
 // offscreen platform instead of ending with the window system's error.
 void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
                            const QString& sinVentana = {});
+
+// True when the command line holds no option and at most one file: nothing
+// for a reading before the window system to answer.
+bool OrdenesSencillas(int argc, const char* const* argv);

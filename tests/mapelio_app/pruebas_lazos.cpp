@@ -467,7 +467,7 @@ TEST_F(Agrupaciones, LaSolucionAnticuadaSeVeAnticuada) {
   auto anticuada = [&](bool si) {
     EXPECT_EQ(forma->lblAnticuada->isVisible(), si);
     for (int panel : {1, 3, 5}) EXPECT_EQ(forma->sBarBaja->Apagado(panel), si) << panel;
-    EXPECT_EQ(forma->tvSolu->styleSheet().contains(QStringLiteral("#0000FF")), !si);
+    EXPECT_EQ(forma->tvSolu->palette().color(QPalette::Text) == QColor(0x00, 0x00, 0xFF), !si);
     if (si) {
       EXPECT_GT(forma->tvSolu->y(), forma->lblAnticuada->geometry().bottom());
     }
