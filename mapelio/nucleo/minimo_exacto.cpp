@@ -46,7 +46,6 @@ void ParaCada(const Minterms& a, F&& f) {
 
 // A set of primes, one bit each.
 using Primos = std::vector<std::uint64_t>;
-bool TienePrimo(const Primos& a, int p) { return (a[static_cast<std::size_t>(p >> 6)] >> (p & 63)) & 1; }
 void QuitaPrimo(Primos& a, int p) { a[static_cast<std::size_t>(p >> 6)] &= ~(std::uint64_t{1} << (p & 63)); }
 template <typename F>
 void ParaCadaPrimo(const Primos& a, F&& f) {
@@ -101,6 +100,8 @@ class Cobertor {
  public:
   static constexpr long INFINITO = std::numeric_limits<long>::max() / 4;
   static constexpr double PASO_TERMINOS = 0.005;
+  // Nodes the quick search may take before the Lagrangian search takes over.
+  static constexpr long NODOS_RAPIDA = 100;
 
   Cobertor(std::vector<Minterms> cubre, std::vector<int> literales, const LimitesMinimo& limites)
       : cubre_(std::move(cubre)), literales_(literales.begin(), literales.end()), limites_(limites) {
@@ -108,8 +109,11 @@ class Cobertor {
     parte_.resize(cubre_.size());
     unos_.assign(cubre_.size(), 1);
     cubridoresFila_.assign(256 * palabras_, 0);
+    cubridores_.assign(256 * palabras_, 0);
     for (std::size_t p = 0; p < cubre_.size(); ++p)
-      ParaCada(cubre_[p], [&](int m) { cubridores_[static_cast<std::size_t>(m)].push_back(static_cast<int>(p)); });
+      ParaCada(cubre_[p], [&](int m) {
+        cubridores_[static_cast<std::size_t>(m) * palabras_ + (p >> 6)] |= std::uint64_t{1} << (p & 63);
+      });
     inicio_ = std::chrono::steady_clock::now();
   }
 
@@ -126,11 +130,18 @@ class Cobertor {
     Primos activos(palabras_, 0);
     for (std::size_t p = 0; p < cubre_.size(); ++p)
       if (!Vacio(Y(cubre_[p], filas))) activos[p >> 6] |= std::uint64_t{1} << (p & 63);
+
+    // Most functions, and the symmetric ones whose cores are all alike, are proven by the
+    // quick search within a few hundred nodes; the rest go on to the Lagrangian search,
+    // starting from what the quick one proved and found.
+    Resultado rapida = BuscaRapida(filas, activos, NODOS_RAPIDA);
+    if (rapida.demostrada) return rapida;
     std::vector<int> mejor = Voraz(filas, activos, nullptr, literales_);
-    if (!conocida.empty() && CubreTodo(filas, conocida)) {
-      QuitaSobrantes(filas, conocida);
-      if (Menor(conocida, mejor)) mejor = std::move(conocida);
-    }
+    for (std::vector<int>* otra : {&rapida.cobertura, &conocida})
+      if (!otra->empty() && CubreTodo(filas, *otra)) {
+        QuitaSobrantes(filas, *otra);
+        if (Menor(*otra, mejor)) mejor = std::move(*otra);
+      }
 
     // The fewest terms, by rising ceilings: a search for covers of at most t terms, from the
     // bound at the root up. A tight ceiling prunes hardest, and the first that admits a cover
@@ -138,8 +149,8 @@ class Cobertor {
     Multiplicadores u;
     IniciaMultiplicadores(filas, activos, unos_, u);
     std::vector<int> hallada;
-    cotaRaiz_ = 1;
-    for (long t = 1; t < static_cast<long>(mejor.size()) && !interrumpida_;) {
+    cotaRaiz_ = std::max(rapida.cotaTerminos, 1L);
+    for (long t = cotaRaiz_; t < static_cast<long>(mejor.size()) && !interrumpida_;) {
       raiz_ = true;
       if (Busca(filas, activos, t + 1, INFINITO, unos_, u, hallada) < INFINITO) {
         mejor = std::move(hallada);
@@ -167,6 +178,182 @@ class Cobertor {
 
  private:
   using Costes = std::vector<long>;
+
+  // The quick search: depth-first branch and bound on one cost, a term above all the literals
+  // of any cover together, so that the cheapest cover has the fewest terms and among those the
+  // fewest literals. Its bound counts rows that share no prime (each needs a prime of its
+  // own); cheap per node, and exact at once where the core is as regular as a symmetric
+  // function's. Like the main search it rises through ceilings on the number of terms from the
+  // root's bound. Gives up after `presupuesto` nodes: then `demostrada` is false, `cobertura`
+  // holds the best cover found (maybe none) and `cotaTerminos` the fewest terms it proved.
+  static constexpr long PESO_TERMINO = 4096;  // above 256 terms of 8 literals
+
+  Resultado BuscaRapida(const Minterms& filas, const Primos& todos, long presupuesto) {
+    pesos_.resize(cubre_.size());
+    for (std::size_t p = 0; p < cubre_.size(); ++p) pesos_[p] = PESO_TERMINO + literales_[p];
+    presupuestoRapida_ = presupuesto;
+    elegidos_.clear();
+    mejorRapida_.clear();
+    // The reductions at the root do not depend on the ceiling: worked out once.
+    Primos activos = todos;
+    Minterms raiz = filas;
+    for (bool cambio = true; cambio;)
+      cambio = Forzados(raiz, activos, elegidos_) && !Vacio(raiz) && Dominados(raiz, activos);
+    const long pesoRaiz = Coste(elegidos_, pesos_);
+    cotaRaizRapida_ = 0;
+    long refutado = 0;  // no cover has this many terms or fewer
+    for (long techo = 0; mejorRapida_.empty() && presupuestoRapida_ >= 0 && !interrumpida_;) {
+      pesoMejor_ = (techo + 1) * PESO_TERMINO;
+      cotaTecho_ = -1;
+      ExploraRapida(raiz, activos, pesoRaiz, true);
+      if (cotaTecho_ < 0 || presupuestoRapida_ < 0 || interrumpida_) break;
+      if (mejorRapida_.empty()) refutado = techo;
+      techo = std::max(techo + 1, cotaRaizRapida_ / PESO_TERMINO);
+    }
+    Resultado r;
+    r.cobertura = mejorRapida_;
+    r.demostrada = !mejorRapida_.empty() && presupuestoRapida_ >= 0 && !interrumpida_;
+    r.cotaTerminos = std::max(refutado + 1, cotaRaizRapida_ / PESO_TERMINO);
+    if (r.demostrada) r.cotaTerminos = static_cast<long>(r.cobertura.size());
+    return r;
+  }
+
+  // Lower bound on the cost of covering `filas`: rows that share no usable prime each need a
+  // prime of their own, at least the cheapest of theirs. Two greedy choices of such rows are
+  // tried, fewest primes first with ties once by increasing and once by decreasing row (on a
+  // symmetric function they pick different sets); both are kept in `independientes_` for the
+  // pruning, and the better bound is returned.
+  long CotaIndependientes(const Minterms& filas) {
+    orden_.clear();
+    ParaCada(filas, [&](int m) {
+      Minterms& v = vecinos_[static_cast<std::size_t>(m)];
+      v = {};
+      long barato = INFINITO;
+      int k = 0;
+      const std::uint64_t* s = FilaPrimos(m);
+      for (std::size_t w = 0; w < palabras_; ++w)
+        for (std::uint64_t x = s[w]; x; x &= x - 1) {
+          const auto p = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+          for (std::size_t i = 0; i < 4; ++i) v[i] |= parte_[p][i];
+          barato = std::min(barato, pesos_[p]);
+          ++k;
+        }
+      masBarato_[static_cast<std::size_t>(m)] = barato;
+      orden_.push_back({k, m});
+    });
+    std::sort(orden_.begin(), orden_.end());
+    auto porOrden = [&](bool creciente) {
+      Independientes r;
+      Minterms quedan = filas;
+      auto toma = [&](int m) {
+        if (!Tiene(quedan, m)) return;
+        r.cota += masBarato_[static_cast<std::size_t>(m)];
+        Pon(r.filas, m);
+        quedan = Menos(quedan, vecinos_[static_cast<std::size_t>(m)]);
+      };
+      for (std::size_t i = 0; i < orden_.size();) {
+        std::size_t j = i;
+        while (j < orden_.size() && orden_[j].first == orden_[i].first) ++j;
+        if (creciente)
+          for (std::size_t x = i; x < j; ++x) toma(orden_[x].second);
+        else
+          for (std::size_t x = j; x > i; --x) toma(orden_[x - 1].second);
+        i = j;
+      }
+      return r;
+    };
+    independientes_[0] = porOrden(true);
+    independientes_[1] = porOrden(false);
+    return std::max(independientes_[0].cota, independientes_[1].cota);
+  }
+
+  // One node of the quick search; `elegidos_` holds the primes chosen above it.
+  void ExploraRapida(Minterms filas, Primos activos, long peso, bool raiz) {
+    if (--presupuestoRapida_ < 0 || Interrumpe()) return;
+    const std::size_t base = elegidos_.size();
+    long cota = 0;
+    bool recortado = false;  // primes were left out for the ceiling
+    // The root's bounds: before any prime is left out for the ceiling, a bound on every
+    // cover; after, only on the covers below the ceiling.
+    auto anotaRaiz = [&](long valor) {
+      if (!raiz) return;
+      cotaTecho_ = std::max(cotaTecho_, valor);
+      if (!recortado) cotaRaizRapida_ = std::max(cotaRaizRapida_, valor);
+    };
+    auto sale = [&] { elegidos_.resize(base); };
+    for (bool limite = true; limite;) {
+      for (bool cambio = true; cambio;) {
+        const std::size_t antes = elegidos_.size();
+        if (!Forzados(filas, activos, elegidos_)) return sale();
+        for (std::size_t i = antes; i < elegidos_.size(); ++i) peso += pesos_[static_cast<std::size_t>(elegidos_[i])];
+        if (peso >= pesoMejor_) {
+          anotaRaiz(peso);
+          return sale();
+        }
+        if (Vacio(filas)) {
+          pesoMejor_ = peso;
+          mejorRapida_ = elegidos_;
+          return sale();
+        }
+        cambio = Dominados(filas, activos);
+      }
+      cota = peso + CotaIndependientes(filas);
+      anotaRaiz(cota);
+      if (cota >= pesoMejor_) return sale();
+      // A prime that would lift a bound to the best cost goes: it covers at most one of the
+      // independent rows, whose cheapest prime it replaces in that bound.
+      limite = false;
+      for (const auto& [juego, valor] : independientes_)
+        ParaCadaPrimo(activos, [&](int p) {
+          long con = peso + valor + pesos_[static_cast<std::size_t>(p)];
+          const Minterms comun = Y(parte_[static_cast<std::size_t>(p)], juego);
+          if (!Vacio(comun)) {
+            int i = 0;
+            ParaCada(comun, [&](int m) { i = m; });
+            con -= masBarato_[static_cast<std::size_t>(i)];
+          }
+          if (con >= pesoMejor_) {
+            QuitaPrimo(activos, p);
+            limite = true;
+            recortado = true;
+          }
+        });
+    }
+
+    // Branch on the row with the fewest primes: each of them in turn, larger and cheaper
+    // first; once a prime has been tried, the later branches leave it out.
+    int fila = -1, menos = std::numeric_limits<int>::max();
+    ParaCada(filas, [&](int m) {
+      const std::uint64_t* s = FilaPrimos(m);
+      int k = 0;
+      for (std::size_t w = 0; w < palabras_; ++w) k += Bits(s[w] & activos[w]);
+      if (k < menos) {
+        menos = k;
+        fila = m;
+      }
+    });
+    std::vector<std::pair<long, int>> opciones;  // (order key, prime)
+    const std::uint64_t* s = FilaPrimos(fila);
+    for (std::size_t w = 0; w < palabras_; ++w)
+      for (std::uint64_t x = s[w] & activos[w]; x; x &= x - 1) {
+        const int p = static_cast<int>(w * 64) + std::countr_zero(x);
+        opciones.push_back({-Cuenta(parte_[static_cast<std::size_t>(p)]) * PESO_TERMINO * 2 + pesos_[static_cast<std::size_t>(p)], p});
+      }
+    std::sort(opciones.begin(), opciones.end());
+    for (const auto& [clave, p] : opciones) {
+      elegidos_.push_back(p);
+      Primos a = activos;
+      QuitaPrimo(a, p);
+      ExploraRapida(Menos(filas, cubre_[static_cast<std::size_t>(p)]), std::move(a),
+                    peso + pesos_[static_cast<std::size_t>(p)], false);
+      elegidos_.pop_back();
+      // A cover as cheap as this node's bound ends the node, one as cheap as the root's bound
+      // ends the search: no branch can do better.
+      if (presupuestoRapida_ < 0 || interrumpida_ || cota >= pesoMejor_ || cotaTecho_ >= pesoMejor_) return sale();
+      QuitaPrimo(activos, p);
+    }
+    sale();
+  }
 
   long Coste(const std::vector<int>& c, const Costes& coste) const {
     long s = 0;
@@ -243,10 +430,12 @@ class Cobertor {
     u = {};
     ParaCada(filas, [&](int m) {
       double barato = std::numeric_limits<double>::max();
-      for (int p : cubridores_[static_cast<std::size_t>(m)])
-        if (TienePrimo(activos, p))
-          barato = std::min(barato, static_cast<double>(coste[static_cast<std::size_t>(p)]) /
-                                        Cuenta(Y(cubre_[static_cast<std::size_t>(p)], filas)));
+      const std::uint64_t* todos = Cubridores(m);
+      for (std::size_t w = 0; w < palabras_; ++w)
+        for (std::uint64_t x = todos[w] & activos[w]; x; x &= x - 1) {
+          const auto p = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+          barato = std::min(barato, static_cast<double>(coste[p]) / Cuenta(Y(cubre_[p], filas)));
+        }
       u.fila[static_cast<std::size_t>(m)] = barato;
     });
   }
@@ -373,6 +562,8 @@ class Cobertor {
     return mejor;
   }
 
+  // Every prime that covers row m.
+  const std::uint64_t* Cubridores(int m) const { return &cubridores_[static_cast<std::size_t>(m) * palabras_]; }
   // Primes still usable that cover row m (filled by Dominados).
   std::uint64_t* FilaPrimos(int m) { return &cubridoresFila_[static_cast<std::size_t>(m) * palabras_]; }
 
@@ -383,10 +574,11 @@ class Cobertor {
     ParaCada(filas, [&](int m) {
       if (!posible || !Tiene(filas, m)) return;
       int cuantos = 0, unico = -1;
-      for (int p : cubridores_[static_cast<std::size_t>(m)])
-        if (TienePrimo(activos, p)) {
-          unico = p;
-          if (++cuantos > 1) break;
+      const std::uint64_t* todos = Cubridores(m);
+      for (std::size_t w = 0; w < palabras_ && cuantos < 2; ++w)
+        if (const std::uint64_t x = todos[w] & activos[w]) {
+          unico = static_cast<int>(w * 64) + std::countr_zero(x);
+          cuantos += (x & (x - 1)) ? 2 : 1;
         }
       if (cuantos == 0) posible = false;
       if (cuantos == 1) {
@@ -403,57 +595,78 @@ class Cobertor {
   // and the rows' usable primes on the way. True when anything was dropped.
   bool Dominados(Minterms& filas, Primos& activos) {
     bool cambio = false;
-    std::vector<int> lista;
+    lista_.clear();
     ParaCadaPrimo(activos, [&](int p) {
       parte_[static_cast<std::size_t>(p)] = Y(cubre_[static_cast<std::size_t>(p)], filas);
       if (Vacio(parte_[static_cast<std::size_t>(p)]))
         QuitaPrimo(activos, p);
       else
-        lista.push_back(p);
+        lista_.push_back(p);
     });
-    for (int p : lista) {
-      const auto& a = parte_[static_cast<std::size_t>(p)];
-      const long cp = literales_[static_cast<std::size_t>(p)];
-      // A prime that covers all of p's rows covers its lowest one.
-      int primera = 0;
-      ParaCada(a, [&](int m) { primera = m; });
-      for (int q : cubridores_[static_cast<std::size_t>(primera)]) {
-        if (q == p || !TienePrimo(activos, q)) continue;
-        const long cq = literales_[static_cast<std::size_t>(q)];
-        if (cq > cp || !Dentro(a, parte_[static_cast<std::size_t>(q)])) continue;
-        // Of two primes with the same rows and the same cost, the first stays.
-        if (cq == cp && a == parte_[static_cast<std::size_t>(q)] && q > p) continue;
-        QuitaPrimo(activos, p);
-        cambio = true;
-        break;
-      }
-    }
-
     ParaCada(filas, [&](int m) {
       std::uint64_t* s = FilaPrimos(m);
-      std::fill(s, s + palabras_, std::uint64_t{0});
-      for (int p : cubridores_[static_cast<std::size_t>(m)])
-        if (TienePrimo(activos, p)) s[static_cast<std::size_t>(p >> 6)] |= std::uint64_t{1} << (p & 63);
+      const std::uint64_t* todos = Cubridores(m);
+      for (std::size_t w = 0; w < palabras_; ++w) s[w] = todos[w] & activos[w];
     });
-    // Row m1 goes when the primes of another row m2 all cover it; such an m1 lies among
-    // the rows of any one prime of m2.
+
+    // The primes that cover all of p's rows are those among the primes of every one of them;
+    // in a cyclic core that narrows down to p alone after a row or two.
+    comun_.resize(palabras_);
+    for (int p : lista_) {
+      const auto& a = parte_[static_cast<std::size_t>(p)];
+      const auto wp = static_cast<std::size_t>(p >> 6);
+      const std::uint64_t bp = std::uint64_t{1} << (p & 63);
+      std::copy(activos.begin(), activos.end(), comun_.begin());
+      bool otros = true;
+      ParaCada(a, [&](int m) {
+        if (!otros) return;
+        const std::uint64_t* s = FilaPrimos(m);
+        std::uint64_t resto = 0;
+        for (std::size_t w = 0; w < palabras_; ++w) {
+          comun_[w] &= s[w];
+          resto |= w == wp ? comun_[w] & ~bp : comun_[w];
+        }
+        otros = resto != 0;
+      });
+      if (!otros) continue;
+      comun_[wp] &= ~bp;
+      const long cp = literales_[static_cast<std::size_t>(p)];
+      bool dominado = false;
+      for (std::size_t w = 0; w < palabras_ && !dominado; ++w)
+        for (std::uint64_t x = comun_[w]; x && !dominado; x &= x - 1) {
+          const auto q = w * 64 + static_cast<std::size_t>(std::countr_zero(x));
+          const long cq = literales_[q];
+          // Of two primes with the same rows and the same cost, the first stays.
+          dominado = cq < cp || (cq == cp && (static_cast<int>(q) < p || a != parte_[q]));
+        }
+      if (!dominado) continue;
+      QuitaPrimo(activos, p);
+      ParaCada(a, [&](int m) { FilaPrimos(m)[wp] &= ~bp; });
+      cambio = true;
+    }
+
+    // Row m1 goes when the primes of another row m2 all cover it: m1 is then among the rows
+    // of every prime of m2. Of two rows with the same primes, the lower stays.
     const Minterms todas = filas;
     ParaCada(todas, [&](int m2) {
       if (!Tiene(filas, m2)) return;
       const std::uint64_t* s2 = FilaPrimos(m2);
-      std::size_t w0 = 0;
-      while (w0 < palabras_ && s2[w0] == 0) ++w0;
-      if (w0 == palabras_) return;
-      const auto p0 = w0 * 64 + static_cast<std::size_t>(std::countr_zero(s2[w0]));
-      ParaCada(Y(parte_[p0], filas), [&](int m1) {
-        if (m1 == m2 || !Tiene(filas, m1) || !Tiene(filas, m2)) return;
-        const std::uint64_t* s1 = FilaPrimos(m1);
-        bool dentro = true, igual = true;
-        for (std::size_t w = 0; w < palabras_ && dentro; ++w) {
-          dentro = (s2[w] & ~s1[w]) == 0;
-          igual = igual && s2[w] == s1[w];
+      int k2 = 0;
+      for (std::size_t w = 0; w < palabras_; ++w) k2 += Bits(s2[w]);
+      if (k2 == 0) return;
+      Minterms dentro = filas;
+      Quita(dentro, m2);
+      for (std::size_t w = 0; w < palabras_ && !Vacio(dentro); ++w)
+        for (std::uint64_t x = s2[w]; x && !Vacio(dentro); x &= x - 1)
+          dentro = Y(dentro, parte_[w * 64 + static_cast<std::size_t>(std::countr_zero(x))]);
+      if (Vacio(dentro)) return;
+      ParaCada(dentro, [&](int m1) {
+        if (m1 < m2) {
+          const std::uint64_t* s1 = FilaPrimos(m1);
+          int k1 = 0;
+          for (std::size_t w = 0; w < palabras_; ++w) k1 += Bits(s1[w]);
+          if (k1 == k2) return;  // the same primes
         }
-        if (!dentro || (igual && m2 > m1)) return;
         Quita(filas, m1);  // every prime that covers m2 covers m1
         cambio = true;
       });
@@ -654,13 +867,31 @@ class Cobertor {
   LimitesMinimo limites_;
   std::vector<Minterms> parte_;                // per prime: its rows left (Dominados)
   std::vector<std::uint64_t> cubridoresFila_;  // per row: the usable primes covering it
-  std::array<std::vector<int>, 256> cubridores_;
+  std::vector<int> lista_;                     // scratch of Dominados
+  std::vector<std::uint64_t> comun_;           // scratch of Dominados
+  std::vector<std::uint64_t> cubridores_;      // per row: every prime covering it
   std::size_t palabras_ = 0;
   long nodos_ = 0;
   long cotaRaiz_ = 0;
   bool raiz_ = false;
   bool interrumpida_ = false;
   std::chrono::steady_clock::time_point inicio_;
+  // The quick search's state.
+  Costes pesos_;                // per prime: a term and its literals
+  std::vector<int> elegidos_;   // primes chosen above the current node
+  std::vector<int> mejorRapida_;
+  long pesoMejor_ = 0;          // a cover must cost less than this
+  long presupuestoRapida_ = 0;  // nodes left
+  long cotaRaizRapida_ = 0;     // bound on every cover, found at the root
+  long cotaTecho_ = -1;         // bound on the covers below the current ceiling
+  std::array<Minterms, 256> vecinos_{};
+  std::array<long, 256> masBarato_{};
+  std::vector<std::pair<int, int>> orden_;  // (primes, row)
+  struct Independientes {
+    Minterms filas{};
+    long cota = 0;
+  };
+  std::array<Independientes, 2> independientes_{};
 };
 
 // Primes of the ones and don't cares of a table, every level, most dashes first.
