@@ -101,42 +101,62 @@ void Metas(benchmark::State& estado, double mediana, double p99, double maximo =
   if (maximo > 0) estado.counters["meta_max_ms"] = maximo;
 }
 
+// The limits of the rows "..._sin_rapida": the Lagrangian search alone, without the quick
+// search before it, to show what each earns (no goal there).
+LimitesMinimo Limites(bool rapida) {
+  LimitesMinimo l;
+  if (!rapida) l.nodosRapida = 0;
+  return l;
+}
+
 // The minimum sum of products ("SOP") or product of sums ("POS") of every function of a class.
 enum class Clase { uniforme, mezcla, densa };
-void Minima(benchmark::State& estado, Clase clase, bool suma) {
+void Minima(benchmark::State& estado, Clase clase, bool suma, bool rapida = true) {
   const auto muestra = clase == Clase::densa ? Densas() : Muestra(clase == Clase::mezcla);
+  const LimitesMinimo limites = Limites(rapida);
   int sinDemostrar = 0;
   PorFuncion(estado, muestra, [&](const std::vector<Entrada>& t) {
-    const auto r = suma ? MinimaSumaDeProductos(8, t) : MinimoProductoDeSumas(8, t);
+    const auto r = suma ? MinimaSumaDeProductos(8, t, limites) : MinimoProductoDeSumas(8, t, limites);
     sinDemostrar += !r.demostrada;
     benchmark::DoNotOptimize(r);
   });
   estado.counters["sin_demostrar"] = sinDemostrar;
-  if (clase == Clase::uniforme) Metas(estado, 1, 100, 500);
-  if (clase == Clase::densa) Metas(estado, 0, 0, 1000);
+  if (rapida && clase == Clase::uniforme) Metas(estado, 1, 100, 500);
+  if (rapida && clase == Clase::densa) Metas(estado, 0, 0, 1000);
 }
 BENCHMARK_CAPTURE(Minima, SOP_uniforme, Clase::uniforme, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Minima, POS_uniforme, Clase::uniforme, false)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Minima, SOP_mezcla, Clase::mezcla, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Minima, SOP_densa, Clase::densa, true)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Minima, POS_densa, Clase::densa, false)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Minima, SOP_uniforme_sin_rapida, Clase::uniforme, true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Minima, SOP_densa_sin_rapida, Clase::densa, true, false)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
-// The two symmetric functions, sum and product, each timed alone (goal: 10 ms).
-void MinimaSimetrica(benchmark::State& estado, std::initializer_list<int> cuentas, bool suma) {
+// The two symmetric functions, sum and product, each timed alone (goal: 10 ms); the sums also
+// by the Lagrangian search alone.
+void MinimaSimetrica(benchmark::State& estado, std::initializer_list<int> cuentas, bool suma, bool rapida = true) {
   const auto t = Simetrica(cuentas);
+  const LimitesMinimo limites = Limites(rapida);
   CoberturaMinima r;
   for (auto _ : estado) {
-    r = suma ? MinimaSumaDeProductos(8, t) : MinimoProductoDeSumas(8, t);
+    r = suma ? MinimaSumaDeProductos(8, t, limites) : MinimoProductoDeSumas(8, t, limites);
     benchmark::DoNotOptimize(r);
   }
   estado.counters["terminos"] = static_cast<double>(r.terminos.size());
   estado.counters["sin_demostrar"] = !r.demostrada;
-  estado.counters["meta_ms"] = 10;
+  if (rapida) estado.counters["meta_ms"] = 10;
 }
 BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S13457, {1, 3, 4, 5, 7}, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MinimaSimetrica, POS_S13457, {1, 3, 4, 5, 7}, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S0234578, {0, 2, 3, 4, 5, 7, 8}, true)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MinimaSimetrica, POS_S0234578, {0, 2, 3, 4, 5, 7, 8}, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S13457_sin_rapida, {1, 3, 4, 5, 7}, true, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MinimaSimetrica, SOP_S0234578_sin_rapida, {0, 2, 3, 4, 5, 7, 8}, true, false)
+    ->Unit(benchmark::kMillisecond);
 
 // The whole Resolver with the program's random source: search stopping at the minimum, and
 // both minima; beside it the search alone, running every trial.

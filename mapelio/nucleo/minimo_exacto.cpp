@@ -100,8 +100,6 @@ class Cobertor {
  public:
   static constexpr long INFINITO = std::numeric_limits<long>::max() / 4;
   static constexpr double PASO_TERMINOS = 0.005;
-  // Nodes the quick search may take before the Lagrangian search takes over.
-  static constexpr long NODOS_RAPIDA = 100;
 
   Cobertor(std::vector<Minterms> cubre, std::vector<int> literales, const LimitesMinimo& limites)
       : cubre_(std::move(cubre)), literales_(literales.begin(), literales.end()), limites_(limites) {
@@ -132,9 +130,10 @@ class Cobertor {
       if (!Vacio(Y(cubre_[p], filas))) activos[p >> 6] |= std::uint64_t{1} << (p & 63);
 
     // Most functions, and the symmetric ones whose cores are all alike, are proven by the
-    // quick search within a few hundred nodes; the rest go on to the Lagrangian search,
+    // quick search within its budget of nodes; the rest go on to the Lagrangian search,
     // starting from what the quick one proved and found.
-    Resultado rapida = BuscaRapida(filas, activos, NODOS_RAPIDA);
+    Resultado rapida{{}, false, 0};
+    if (limites_.nodosRapida > 0) rapida = BuscaRapida(filas, activos, limites_.nodosRapida);
     if (rapida.demostrada) return rapida;
     std::vector<int> mejor = Voraz(filas, activos, nullptr, literales_);
     for (std::vector<int>* otra : {&rapida.cobertura, &conocida})

@@ -22,6 +22,11 @@ inline constexpr std::chrono::milliseconds TIEMPO_MAXIMO_MINIMO{5000};
 using AvisoDeAvance = std::function<void()>;
 inline constexpr long NODOS_ENTRE_AVISOS = 16;
 
+// Nodes the quick search (a plain branch and bound, cheap per node) may take before the
+// Lagrangian search, slower per node but far stronger on hard cores, takes over. Most
+// functions, the symmetric ones among them, are proven within it.
+inline constexpr long NODOS_BUSQUEDA_RAPIDA = 100;
+
 // What may end a search before it is proven: the time guard, a node count (tests), and a stop
 // request (a window closed while it solves). An ended search still gives a valid cover.
 struct LimitesMinimo {
@@ -29,6 +34,8 @@ struct LimitesMinimo {
   long nodos = -1;  // negative: no limit
   std::stop_token parada;
   AvisoDeAvance aviso;
+  // The quick search's nodes (0: straight to the Lagrangian search); they count towards `nodos`.
+  long nodosRapida = NODOS_BUSQUEDA_RAPIDA;
 };
 
 struct CoberturaMinima {

@@ -269,13 +269,16 @@ TEST(MinimoExacto, AnEndedSearchStillGivesACoverAndAnHonestBound) {
   std::vector<int> unos;
   for (int m = 0; m < 256; ++m)
     if (EsUno(t[static_cast<std::size_t>(m)])) unos.push_back(m);
-  // Ended by the node limit, by the time guard and by a stop requested before it started.
+  // Ended by the node limit, by the time guard, by a stop requested before it started, and by
+  // the node limit in the Lagrangian search after the quick search gave up.
   std::stop_source parada;
   parada.request_stop();
-  LimitesMinimo limites[3];
+  LimitesMinimo limites[4];
   limites[0].nodos = 1;
   limites[1].tiempo = std::chrono::milliseconds(0);
   limites[2].parada = parada.get_token();
+  limites[3].nodosRapida = 10;
+  limites[3].nodos = 30;
   for (const LimitesMinimo& l : limites) {
     const auto r = CubreMinimo(8, unos, primos, l);
     EXPECT_FALSE(r.demostrada);
@@ -479,7 +482,10 @@ Costo MinimoPorTamanos(int n, const std::vector<Entrada>& t, long limite = 20'00
 // variables (a mix of densities and don't cares, and the dense eight-variable class): every
 // minimum is proven, and is a cover of primes with no removable term; up to five variables it
 // equals Petrick's method; from six on, on the functions whose cores are small enough, it
-// equals the search over covers by size. Under the sanitizers a tenth of the sample.
+// equals the search over covers by size. Most functions are proven by the quick search alone,
+// so each is also solved by the Lagrangian search alone and, up to seven variables, by the
+// quick search alone: both must prove the same cost. Under the sanitizers a tenth of the
+// sample.
 TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
   struct Clase {
     int n, funciones;
@@ -489,6 +495,9 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
                           {7, 300, false}, {8, 300, false}, {8, 60, true}};
   const int divisor = kDivisorDeMuestra > 1 ? 10 : 1;
   const LimitesMinimo sinGuarda = SinGuarda();
+  LimitesMinimo soloLagrangiano = SinGuarda(), soloRapida = SinGuarda();
+  soloLagrangiano.nodosRapida = 0;
+  soloRapida.nodosRapida = std::numeric_limits<long>::max();
   int funciones = 0, conPetrick = 0, porTamanos = 0;
   for (const Clase& c : clases) {
     std::mt19937 g(static_cast<unsigned>(5000 + c.n * 10 + c.densa));
@@ -504,6 +513,20 @@ TEST(MinimoExacto, EveryMinimumIsProvenValidAndMatchesAnIndependentMethod) {
       EXPECT_EQ(sop.cotaTerminos, static_cast<int>(sop.terminos.size())) << que;
       EsCoberturaIrredundante(c.n, t, sop, que + " S.O.P.");
       EsCoberturaIrredundante(c.n, Complemento(t), pos, que + " P.O.S.");
+      for (const auto& [limites, nombre] : {std::pair{&soloLagrangiano, " Lagrangian search alone"},
+                                            std::pair{&soloRapida, " quick search alone"}}) {
+        if (limites == &soloRapida && c.n > 7) continue;
+        for (const bool suma : {true, false}) {
+          const CoberturaMinima& r = suma ? sop : pos;
+          const CoberturaMinima otra =
+              suma ? MinimaSumaDeProductos(c.n, t, *limites) : MinimoProductoDeSumas(c.n, t, *limites);
+          const std::string cual = que + (suma ? " S.O.P." : " P.O.S.") + nombre;
+          ASSERT_TRUE(otra.demostrada) << cual;
+          EXPECT_EQ(otra.terminos.size(), r.terminos.size()) << cual;
+          EXPECT_EQ(otra.literales, r.literales) << cual;
+          EsCoberturaIrredundante(c.n, suma ? t : Complemento(t), otra, cual);
+        }
+      }
       for (const bool suma : {true, false}) {
         const auto& tabla = suma ? t : Complemento(t);
         const CoberturaMinima& r = suma ? sop : pos;
