@@ -321,16 +321,7 @@ class Cobertor {
 
     // Branch on the row with the fewest primes: each of them in turn, larger and cheaper
     // first; once a prime has been tried, the later branches leave it out.
-    int fila = -1, menos = std::numeric_limits<int>::max();
-    ParaCada(filas, [&](int m) {
-      const std::uint64_t* s = FilaPrimos(m);
-      int k = 0;
-      for (std::size_t w = 0; w < palabras_; ++w) k += Bits(s[w] & activos[w]);
-      if (k < menos) {
-        menos = k;
-        fila = m;
-      }
-    });
+    const int fila = FilaMasEstrecha(filas, activos);
     std::vector<std::pair<long, int>> opciones;  // (order key, prime)
     const std::uint64_t* s = FilaPrimos(fila);
     for (std::size_t w = 0; w < palabras_; ++w)
@@ -559,6 +550,21 @@ class Cobertor {
     valorDe(u);
     for (std::size_t j = 0; j < n; ++j) reducido[static_cast<std::size_t>(losPrimos[j])] = r[j];
     return mejor;
+  }
+
+  // The row with the fewest usable primes (the lowest of those).
+  int FilaMasEstrecha(const Minterms& filas, const Primos& activos) {
+    int fila = -1, menos = std::numeric_limits<int>::max();
+    ParaCada(filas, [&](int m) {
+      const std::uint64_t* s = FilaPrimos(m);
+      int k = 0;
+      for (std::size_t w = 0; w < palabras_; ++w) k += Bits(s[w] & activos[w]);
+      if (k < menos) {
+        menos = k;
+        fila = m;
+      }
+    });
+    return fila;
   }
 
   // Every prime that covers row m.
@@ -826,16 +832,7 @@ class Cobertor {
 
     // Branch on the row with the fewest primes: each of them in turn, lowest reduced cost
     // first; once a prime has been tried, the later branches leave it out.
-    int fila = -1, menos = std::numeric_limits<int>::max();
-    ParaCada(filas, [&](int m) {
-      const std::uint64_t* s = FilaPrimos(m);
-      int k = 0;
-      for (std::size_t w = 0; w < palabras_; ++w) k += Bits(s[w] & activos[w]);
-      if (k < menos) {
-        menos = k;
-        fila = m;
-      }
-    });
+    const int fila = FilaMasEstrecha(filas, activos);
     std::vector<std::pair<double, int>> opciones;
     const std::uint64_t* s = FilaPrimos(fila);
     for (std::size_t w = 0; w < palabras_; ++w)
