@@ -302,10 +302,10 @@ class Cobertor {
       // A prime that would lift a bound to the best cost goes: it covers at most one of the
       // independent rows, whose cheapest prime it replaces in that bound.
       limite = false;
-      for (const auto& [juego, valor] : independientes_)
+      for (const Independientes& juego : independientes_)
         ParaCadaPrimo(activos, [&](int p) {
-          long con = peso + valor + pesos_[static_cast<std::size_t>(p)];
-          const Minterms comun = Y(parte_[static_cast<std::size_t>(p)], juego);
+          long con = peso + juego.cota + pesos_[static_cast<std::size_t>(p)];
+          const Minterms comun = Y(parte_[static_cast<std::size_t>(p)], juego.filas);
           if (!Vacio(comun)) {
             int i = 0;
             ParaCada(comun, [&](int m) { i = m; });
