@@ -1,1 +1,2 @@
 banco_bench(brenvola_circuito brenvola_nucleo)
+banco_bench(brenvola_barrido brenvola_nucleo)

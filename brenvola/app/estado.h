@@ -15,6 +15,8 @@ enum Orden : int {
   kOrdenAlmacenarEn = 104,
   kOrdenExportarImagen = 105,
   kOrdenImprimir = 106,
+  kOrdenTablaDeVerdad = 107,
+  kOrdenComprobarConFuncion = 108,
   kOrdenColorDeCable = 120,
   kOrdenDeshacer = 130,
   kOrdenRehacer = 131,

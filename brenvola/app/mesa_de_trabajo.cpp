@@ -336,8 +336,25 @@ void MesaDeTrabajo::mouseMoveEvent(QMouseEvent* e) {
   if (alActuar_) alActuar_();
 }
 
+void MesaDeTrabajo::EligePunto(std::function<void(const Tablero*, int)> f) {
+  if (eligePunto_) eligePunto_(nullptr, -1);
+  eligePunto_ = std::move(f);
+  if (eligePunto_) viewport()->setCursor(Qt::CrossCursor);
+}
+
 void MesaDeTrabajo::mousePressEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
+  if (eligePunto_) {
+    // The press picks a point (the left button) or gives up (any other);
+    // the table itself is not touched, nor is the release that follows.
+    const PuertoEnMesa p = e->button() == Qt::LeftButton ? BuscaPuerto(mesa, raton) : PuertoEnMesa{};
+    auto f = std::move(eligePunto_);
+    eligePunto_ = nullptr;
+    viewport()->unsetCursor();
+    soltarElegido_ = true;
+    f(p.puerto != nullptr ? p.tablero : nullptr, p.puerto != nullptr ? p.puerto->Indice() : -1);
+    return;
+  }
   if (e->button() == Qt::LeftButton)
     BotonIzquierdoAbajo();
   else if (e->button() == Qt::RightButton)
@@ -352,6 +369,10 @@ void MesaDeTrabajo::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
 
 void MesaDeTrabajo::mouseReleaseEvent(QMouseEvent* e) {
   PuntoDeMesa(e);
+  if (soltarElegido_) {
+    soltarElegido_ = false;
+    return;
+  }
   if (e->button() == Qt::LeftButton) BotonIzquierdoArriba();
   FinDeGesto();
   if (alActuar_) alActuar_();

@@ -82,6 +82,13 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // Called with the new percentage whenever the zoom changes.
   void AlCambiarZoom(std::function<void(int)> f) { alCambiarZoom_ = std::move(f); }
 
+  // The next press on the table picks the hole or terminal under it instead
+  // of acting: `f` gets its board and port index (nullptr and -1 when there
+  // is none there, or when the press was not the left button). Asking again
+  // before the press gives the earlier request nullptr and -1.
+  void EligePunto(std::function<void(const Tablero*, int puerto)> f);
+  bool Eligiendo() const { return static_cast<bool>(eligePunto_); }
+
   // Asks for a full repaint (also clears anything drawn directly).
   void Repinta();
   // Shows the feedback message once for each settle of `efecto` that asks
@@ -158,6 +165,8 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   QPoint pixeles_;      // scroll position, in zoomed pixels
   int restoRueda_ = 0;  // wheel turn not yet spent on a zoom step
   std::function<void(int)> alCambiarZoom_;
+  std::function<void(const Tablero*, int)> eligePunto_;  // a point is being picked
+  bool soltarElegido_ = false;  // the release of the press that picked a point is ignored
 
   Punto offset;                            // table point of the window's top-left pixel
   Punto raton;                             // table point of the mouse's last event

@@ -19,6 +19,7 @@
 
 #include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/app/dialogo_ayuda.h"
+#include "brenvola/app/dialogos_de_barrido.h"
 #include "brenvola/app/ejemplos.h"
 #include "brenvola/app/estado.h"
 #include "brenvola/app/guia.h"
@@ -117,6 +118,9 @@ void VentanaPrincipal::CreaMenu() {
   circuitos->addSeparator();
   NuevaAccion(circuitos, QStringLiteral("Exportar imagen..."), kOrdenExportarImagen);
   NuevaAccion(circuitos, QStringLiteral("Imprimir..."), kOrdenImprimir)->setShortcut(QKeySequence::Print);
+  circuitos->addSeparator();
+  NuevaAccion(circuitos, QStringLiteral("Tabla de verdad..."), kOrdenTablaDeVerdad);
+  NuevaAccion(circuitos, QStringLiteral("Comprobar con función..."), kOrdenComprobarConFuncion);
   circuitos->addSeparator();
   NuevaAccion(circuitos, QStringLiteral("Salir"), kOrdenSalir);
 
@@ -328,6 +332,8 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenAlmacenarEn: AlmacenarEn(); return;
     case kOrdenExportarImagen: ExportarImagen(); return;
     case kOrdenImprimir: Imprimir(); return;
+    case kOrdenTablaDeVerdad: TablaDeVerdad(); return;
+    case kOrdenComprobarConFuncion: ComprobarConFuncion(); return;
     case kOrdenDeshacer: Deshacer(); return;
     case kOrdenRehacer: Rehacer(); return;
     case kOrdenEliminar: mesa_->EliminaBajoElPuntero(); return;
@@ -410,6 +416,44 @@ void VentanaPrincipal::Restaurado() {
   mesa_->Repinta();
 }
 
+// ---- Truth table and check ----
+
+void VentanaPrincipal::CierraDialogosDeBarrido() {
+  // The circuit is replaced: what the dialogs chose belongs to the old one.
+  delete tablaDeVerdad_;
+  delete comprobacion_;
+  asignaciones_.erase(std::string());
+  if (mesa_ != nullptr && mesa_->Eligiendo()) mesa_->EligePunto(nullptr);
+}
+
+void VentanaPrincipal::TablaDeVerdad() {
+  delete tablaDeVerdad_;
+  auto elige = [this](std::function<void(const Tablero*, int)> f) { mesa_->EligePunto(std::move(f)); };
+  tablaDeVerdad_ = new DialogoTablaDeVerdad(documento_.mesa, AsignacionPorDefecto(documento_.mesa), elige, this);
+  tablaDeVerdad_->setAttribute(Qt::WA_DeleteOnClose);
+  tablaDeVerdad_->show();
+}
+
+void VentanaPrincipal::ComprobarConFuncion() {
+  delete comprobacion_;
+  const std::string clave = documento_.szFile;
+  std::optional<Asignacion> recordada;
+  if (auto it = asignaciones_.find(clave); it != asignaciones_.end()) recordada = it->second;
+  auto elige = [this](std::function<void(const Tablero*, int)> f) { mesa_->EligePunto(std::move(f)); };
+  auto recuerda = [this, clave](const Asignacion& a) { asignaciones_[clave] = a; };
+  auto ver = [this](const Asignacion& a, int combinacion) {
+    const Efecto e = PonCombinacion(documento_.mesa, a.entradas, combinacion);
+    mesa_->Repinta();
+    mesa_->Avisa(e);
+    ActualizaOscilacion();
+  };
+  comprobacion_ = new DialogoComprobacion(documento_.mesa, recordada, elige, recuerda, ver, this);
+  comprobacion_->setAttribute(Qt::WA_DeleteOnClose);
+  comprobacion_->show();
+  // The function is the first thing to choose.
+  if (!recordada) QMetaObject::invokeMethod(comprobacion_, [d = comprobacion_] { if (d) d->EligeFuncion(); }, Qt::QueuedConnection);
+}
+
 void VentanaPrincipal::MuestraInformacion() {
   DialogoAyuda dialogo(this);
   dialogo.exec();
@@ -443,6 +487,7 @@ void VentanaPrincipal::Nuevo() {
   if (documento_.bEsNuevo && !documento_.bModificado && !ejemplo_) return;
   if (documento_.bModificado && !ConfirmaGuardar()) return;
   ejemplo_ = false;
+  CierraDialogosDeBarrido();
   mesa_->OlvidaGestos();
   LimpiaMesa(documento_.mesa);
   InicializaMesa(documento_.mesa);
@@ -491,6 +536,7 @@ bool VentanaPrincipal::AbreEjemplo(const Ejemplo& ejemplo) {
 
 void VentanaPrincipal::Recuperado() {
   ejemplo_ = false;
+  CierraDialogosDeBarrido();
   mesa_->OlvidaGestos();
   historial_->Reinicia();
   documento_.bModificado = false;

@@ -1,10 +1,12 @@
 #pragma once
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "brenvola/app/dialogos_de_barrido.h"
 #include "brenvola/app/documento.h"
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
@@ -47,6 +49,9 @@ class VentanaPrincipal : public QMainWindow {
   Documento& DocumentoActual() { return documento_; }
   ::Mesa& MesaActual() { return documento_.mesa; }
   Historial& Pasos() const { return *historial_; }
+  // The open "Tabla de verdad" and "Comprobar con función" dialogs, or nullptr.
+  DialogoTablaDeVerdad* DialogoDeTabla() const { return tablaDeVerdad_; }
+  DialogoComprobacion* DialogoDeComprobacion() const { return comprobacion_; }
   // Text of status-bar part i (0..3).
   QString TextoDeEstado(int i) const;
   // Right edges of the four status-bar parts for a client width w; the last
@@ -90,6 +95,11 @@ class VentanaPrincipal : public QMainWindow {
   void AlmacenarEn();
   void ExportarImagen();
   void Imprimir();
+  // "Tabla de verdad..." and "Comprobar con función...": a fresh dialog each time.
+  void TablaDeVerdad();
+  void ComprobarConFuncion();
+  // Closes both when the circuit is replaced.
+  void CierraDialogosDeBarrido();
   // Asks whether to save a modified circuit. False abandons the command.
   bool ConfirmaGuardar();
   void ColocaTablero(int tipo);
@@ -113,6 +123,10 @@ class VentanaPrincipal : public QMainWindow {
   std::map<int, QAction*> acciones_;
   std::array<Color, 16> coloresPersonalizados_;  // of the wire colour chooser, kept while the window lives
   QActionGroup* zooms_ = nullptr;  // the exclusive zoom percentages of "Ver"
+  QPointer<DialogoTablaDeVerdad> tablaDeVerdad_;
+  QPointer<DialogoComprobacion> comprobacion_;
+  // The mapping of the last check of each circuit file while the program runs.
+  std::map<std::string, Asignacion> asignaciones_;
 
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text

@@ -59,3 +59,11 @@ bool TableroDeTemporizadores::MarcadorEn(int x, int y) {
 void TableroDeTemporizadores::Dibuja(Lienzo& lienzo, Lienzo&) {
   if (visible && imagenDeFondo) lienzo.Copia(esquinaX, esquinaY, *imagenDeFondo, 0, 0, anchura, altura);
 }
+
+void TableroDeTemporizadores::CopiaEstadoDe(const Tablero& otro) {
+  Tablero::CopiaEstadoDe(otro);
+  if (const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(&otro)) {
+    contador = reloj->contador;
+    visible = reloj->visible;
+  }
+}

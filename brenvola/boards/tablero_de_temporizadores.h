@@ -27,6 +27,8 @@ class TableroDeTemporizadores : public Tablero {
   void Conmuta() override;
   bool MarcadorEn(int x, int y) override;
   void NodoBase(int n) override;
+  // Also the count and whether the board is shown.
+  void CopiaEstadoDe(const Tablero& otro) override;
 
   void Muestra() { visible = true; }
   void Oculta() { visible = false; }

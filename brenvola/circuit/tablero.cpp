@@ -1,5 +1,7 @@
 #include "brenvola/circuit/tablero.h"
 
+#include <algorithm>
+
 Tablero::Tablero() = default;
 Tablero::~Tablero() = default;
 
@@ -101,4 +103,12 @@ void Tablero::CreaSalidas(int n) {
   posicionesDeSalidas.assign(static_cast<size_t>(n), Punto{});
   dimensionesDeSalidas.assign(static_cast<size_t>(n), Dimension{});
   estadosDeSalidas.assign(static_cast<size_t>(n), 0);
+}
+
+void Tablero::CopiaEstadoDe(const Tablero& otro) {
+  if (otro.tipo != tipo) return;
+  estadosDeEntradas = otro.estadosDeEntradas;
+  estadosDeSalidas = otro.estadosDeSalidas;
+  const int n = std::min(numeroDePuertos, otro.numeroDePuertos);
+  for (int i = 0; i < n; ++i) puertos[i] = otro.puertos[i];
 }

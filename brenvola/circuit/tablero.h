@@ -78,6 +78,11 @@ class Tablero {
   virtual void NodoBase(int n);
   // Diagnostic: writes port i's type letter (its level letter when nivel) beside it.
   virtual void TestDePuerto(Lienzo& lienzo, int i, bool nivel);
+  // Takes what a board of the same kind holds now: its control and lamp
+  // states, and every port as it is (level, type, node, strip counts, and its
+  // connection, which still points into `otro`'s table: the copy of a table
+  // maps it into its own). For a copy of the table a sweep runs on.
+  virtual void CopiaEstadoDe(const Tablero& otro);
 
   // ---- Plain operations ----
   // UbicaEn(x, y), size, NodoBase(nodo) of the kind, then Identificador(id).
