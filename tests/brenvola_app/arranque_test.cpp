@@ -83,6 +83,9 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                     {"Exportar imagen...", 105},
                                                                     {"Imprimir...", 106},
                                                                     {"-", 0},
+                                                                    {"Tabla de verdad...", 107},
+                                                                    {"Comprobar con función...", 108},
+                                                                    {"-", 0},
                                                                     {"Salir", 905}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("&Edición"))),
             (E{{"Deshacer", 130}, {"Rehacer", 131}, {"-", 0}, {"Eliminar", 132}}));
