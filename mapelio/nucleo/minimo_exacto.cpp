@@ -149,6 +149,7 @@ class Cobertor {
     IniciaMultiplicadores(filas, activos, unos_, u);
     std::vector<int> hallada;
     cotaRaiz_ = std::max(rapida.cotaTerminos, 1L);
+    objetivoRaiz_ = static_cast<long>(mejor.size());
     for (long t = cotaRaiz_; t < static_cast<long>(mejor.size()) && !interrumpida_;) {
       raiz_ = true;
       if (Busca(filas, activos, t + 1, INFINITO, unos_, u, hallada) < INFINITO) {
@@ -156,12 +157,17 @@ class Cobertor {
         break;
       }
       if (interrumpida_) break;
+      // The next ceiling's root starts from the multipliers this one ended with.
+      u = uRaiz_;
+      raizCaliente_ = true;
       t = std::max(t + 1, cotaRaiz_);  // no cover of t terms, nor below the root's bound
       cotaRaiz_ = t;
     }
     const long terminos = static_cast<long>(mejor.size());
     if (!interrumpida_) {
       // The fewest literals among the covers of that many terms.
+      objetivoRaiz_ = 0;
+      raizCaliente_ = false;
       IniciaMultiplicadores(filas, activos, literales_, u);
       raiz_ = true;
       cotaRaiz_ = terminos;
@@ -500,8 +506,8 @@ class Cobertor {
 
     // The root starts from rough multipliers and takes many steps; a child starts from its
     // parent's and takes few.
-    const int pasos = raiz ? 300 : 40;
-    const int paciencia = raiz ? 20 : 5;
+    const int pasos = raiz ? (raizCaliente_ ? 100 : 300) : 40;
+    const int paciencia = raiz ? (raizCaliente_ ? 10 : 20) : 5;
     double paso = 2.0;
     double mejor = -std::numeric_limits<double>::max();
     Multiplicadores mejorU = u;
@@ -755,12 +761,16 @@ class Cobertor {
       const std::vector<int> voraz = raiz ? Voraz(filas, activos, primera ? nullptr : &u, coste) : std::vector<int>{};
       if (!voraz.empty() && base + Coste(voraz, coste) < techo() && static_cast<long>(voraz.size()) <= quedan())
         anota(base + Coste(voraz, coste), voraz, -1);
-      cota = Subgradiente(filas, activos, quedan(), coste, techo() - base, raiz && primera, u, reducido,
+      // The root's steps aim at the best cover known rather than the ceiling: the bound they
+      // reach tells how many ceilings to skip.
+      auto objetivo = [&] { return (raiz && primera ? std::max(techo(), objetivoRaiz_) : techo()) - base; };
+      cota = Subgradiente(filas, activos, quedan(), coste, objetivo(), raiz && primera, u, reducido,
                           [&](const std::vector<int>& c) {
                             if (!c.empty() && base + Coste(c, coste) < techo() && static_cast<long>(c.size()) <= quedan())
                               anota(base + Coste(c, coste), c, -1);
-                            return techo() - base;
+                            return objetivo();
                           });
+      if (raiz && primera) uRaiz_ = u;
       if (raiz && primera && terminos >= INFINITO)
         cotaRaiz_ = std::max(cotaRaiz_, static_cast<long>(forzados.size()) + Redondea(cota));
       if (base + Redondea(cota) >= techo()) return fin();
@@ -869,6 +879,9 @@ class Cobertor {
   std::size_t palabras_ = 0;
   long nodos_ = 0;
   long cotaRaiz_ = 0;
+  long objetivoRaiz_ = 0;      // what the root's steps aim at, when above the ceiling
+  Multiplicadores uRaiz_;      // the multipliers the last root ended with
+  bool raizCaliente_ = false;  // the root starts from a previous root's multipliers
   bool raiz_ = false;
   bool interrumpida_ = false;
   std::chrono::steady_clock::time_point inicio_;
