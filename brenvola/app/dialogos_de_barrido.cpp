@@ -19,6 +19,7 @@
 
 #include "brenvola/boards/tablero_de_controles.h"
 #include "brenvola/boards/tablero_de_leds.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/mesa/mesa.h"
 #include "mapelio/nucleo/kdf.h"
 #include "plataforma/archivos.h"
@@ -36,17 +37,8 @@ void Avisa(const char* titulo, const QString& texto) {
 QString Utf8(const std::string& s) { return QString::fromStdString(s); }
 
 QString NombreDeTipo(int tipo) {
-  switch (tipo) {
-    case kInterruptores: return QStringLiteral("Interruptores");
-    case kPulsadores: return QStringLiteral("Pulsadores");
-    case kLeds: return QStringLiteral("Leds");
-    case kProtoboard: return QStringLiteral("Protoboard");
-    case kFuenteDC: return QStringLiteral("Fuente");
-    case kTemporizadores: return QStringLiteral("Temporizador");
-    case kSieteSegmentos: return QStringLiteral("Siete segmentos");
-    case kPLA: return QStringLiteral("PLA");
-    default: return QStringLiteral("Tablero");
-  }
+  const ClaseDeTablero* c = ClaseDe(tipo);
+  return c != nullptr ? QString::fromUtf8(c->nombre) : QStringLiteral("Tablero");
 }
 
 // A board chooser listing `tableros`, showing the one whose identifier is `id`.

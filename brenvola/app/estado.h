@@ -1,4 +1,6 @@
 #pragma once
+#include "brenvola/mesa/clases_de_tablero.h"
+
 // Numbers the bench program's windows share: the tick and the commands.
 
 // Identifier of the tick timer and its period.
@@ -7,7 +9,8 @@ constexpr int kPeriodoDelTic = 47;
 // Entries of the toolbar, separators included.
 constexpr int NUMBUTTS = 6;
 
-// Command numbers of the menu and the toolbar.
+// Command numbers of the menu and the toolbar; each board kind has its own
+// (OrdenDeTablero) in its row of the board kinds.
 enum Orden : int {
   kOrdenNuevo = 101,
   kOrdenRecuperar = 102,
@@ -25,11 +28,5 @@ enum Orden : int {
   kOrdenContacto = 300,
   kOrdenGuia = 301,
   kOrdenSalir = 905,
-  kOrdenPLA = 4992,
   kOrdenTemporizador = 4994,
-  kOrdenSieteSegmentos = 4995,
-  kOrdenLeds = 4996,
-  kOrdenPulsadores = 4997,
-  kOrdenInterruptores = 4998,
-  kOrdenProtoboard = 4999,
 };

@@ -11,6 +11,7 @@
 #include "brenvola/app/documento.h"
 #include "brenvola/app/ayudas_de_chip.h"
 #include "brenvola/app/estado.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/mesa/redes_en_mesa.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
@@ -396,9 +397,11 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
       delta = {x - t.EsquinaX(), y - t.EsquinaY()};
       return;
     }
-    if ((t.Tipo() == kInterruptores || t.Tipo() == kPulsadores) && t.EntradaEn(x, y)) {
+    const ClaseDeTablero* clase = ClaseDe(t.Tipo());
+    const Mando mando = clase != nullptr ? clase->mando : Mando::Ninguno;
+    if ((mando == Mando::Interruptor || mando == Mando::Pulsador) && t.EntradaEn(x, y)) {
       const Efecto e = ConmutaControl(mesa, t);
-      if (t.Tipo() == kInterruptores) {
+      if (mando == Mando::Interruptor) {
         bConmutado = true;
       } else {
         iTablero = static_cast<int>(i);
@@ -408,7 +411,7 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
       Avisa(e);
       return;
     }
-    if (&t == mesa.fuentedc && t.EntradaEn(x, y)) {
+    if (mando == Mando::Encendido && &t == mesa.fuentedc && t.EntradaEn(x, y)) {
       bConmutado = true;
       const Efecto e = ConmutaEncendido(mesa);
       Repinta();

@@ -99,6 +99,11 @@ VentanaPrincipal::~VentanaPrincipal() = default;
 
 // ---- Menu, toolbar and status bar ----
 
+void VentanaPrincipal::AgregaTableros(QMenu* menu, Menu cual) {
+  for (const ClaseDeTablero& c : ClasesDeTablero())
+    if (c.menu == cual) NuevaAccion(menu, QString::fromUtf8(c.texto), c.orden);
+}
+
 QAction* VentanaPrincipal::NuevaAccion(QMenu* menu, const QString& texto, int numero) {
   QAction* a = menu->addAction(texto);
   a->setData(numero);
@@ -140,11 +145,7 @@ void VentanaPrincipal::CreaMenu() {
   NuevaAccion(edicion, QStringLiteral("Eliminar"), kOrdenEliminar)->setShortcut(QKeySequence::Delete);
 
   QMenu* tableros = barra->addMenu(QStringLiteral("Tableros"));
-  NuevaAccion(tableros, QStringLiteral("Protoboard (breadboard)"), kOrdenProtoboard);
-  NuevaAccion(tableros, QStringLiteral("Interruptores"), kOrdenInterruptores);
-  NuevaAccion(tableros, QStringLiteral("Pulsadores"), kOrdenPulsadores);
-  NuevaAccion(tableros, QStringLiteral("Leds"), kOrdenLeds);
-  NuevaAccion(tableros, QStringLiteral("Leds de siete segmentos"), kOrdenSieteSegmentos);
+  AgregaTableros(tableros, Menu::Tableros);
   NuevaAccion(tableros, QStringLiteral("Temporizador"), kOrdenTemporizador);
 
   // The chip menu follows the catalogue: each entry's path names the menu and
@@ -190,7 +191,7 @@ void VentanaPrincipal::CreaMenu() {
   }
 
   QMenu* tutoriales = barra->addMenu(QStringLiteral("Tutoriales"));
-  NuevaAccion(tutoriales, QStringLiteral("PLA de 4 x 8 x 4"), kOrdenPLA);
+  AgregaTableros(tutoriales, Menu::Tutoriales);
   QMenu* ayuda = barra->addMenu(QStringLiteral("Ayuda"));
   NuevaAccion(ayuda, QStringLiteral("Guía rápida"), kOrdenGuia);
   QMenu* ejemplos = ayuda->addMenu(QStringLiteral("Ejemplos"));
@@ -338,22 +339,12 @@ void VentanaPrincipal::Comando(int numero) {
     case kOrdenRehacer: Rehacer(); return;
     case kOrdenEliminar: mesa_->EliminaBajoElPuntero(); return;
     case kOrdenSalir: QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection); return;
-    case kOrdenProtoboard: ColocaTablero(TipoDeTablero::kProtoboard); return;
-    case kOrdenInterruptores: ColocaTablero(TipoDeTablero::kInterruptores); return;
-    case kOrdenPulsadores: ColocaTablero(TipoDeTablero::kPulsadores); return;
-    case kOrdenLeds: ColocaTablero(TipoDeTablero::kLeds); return;
-    case kOrdenSieteSegmentos: ColocaTablero(TipoDeTablero::kSieteSegmentos); return;
     case kOrdenTemporizador:
       if (MuestraReloj(documento_.mesa) == Rechazo::Ninguno) {
         documento_.bModificado = true;
         Editado();
         mesa_->Repinta();
       }
-      return;
-    case kOrdenPLA:
-      ::ColocaTablero(documento_.mesa, TipoDeTablero::kPLA);
-      Editado();
-      mesa_->Repinta();
       return;
     case kOrdenContacto: MuestraInformacion(); return;
     case kOrdenVerNiveles: mesa_->VerNiveles(Accion(kOrdenVerNiveles)->isChecked()); return;
@@ -362,6 +353,12 @@ void VentanaPrincipal::Comando(int numero) {
       ColorDeCable();
       return;
     default:
+      if (const ClaseDeTablero* clase = ClaseDeOrden(numero)) {
+        // A tutorial board is an exercise beside the circuit: placing it
+        // leaves the circuit unmarked.
+        ColocaTablero(clase->tipo, clase->menu != Menu::Tutoriales);
+        return;
+      }
       if (CreaComponente(documento_.mesa, numero) == Rechazo::Ninguno) {
         Editado();
         mesa_->Repinta();
@@ -378,9 +375,9 @@ void VentanaPrincipal::ColorDeCable() {
   mesa_->Repinta();
 }
 
-void VentanaPrincipal::ColocaTablero(int tipo) {
+void VentanaPrincipal::ColocaTablero(int tipo, bool marca) {
   ::ColocaTablero(documento_.mesa, tipo);
-  documento_.bModificado = true;
+  if (marca) documento_.bModificado = true;
   Editado();
   mesa_->Repinta();
 }

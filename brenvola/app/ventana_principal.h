@@ -8,6 +8,7 @@
 
 #include "brenvola/app/dialogos_de_barrido.h"
 #include "brenvola/app/documento.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
 
@@ -78,6 +79,8 @@ class VentanaPrincipal : public QMainWindow {
   void AgregaDeshacerALaBarra();
   void CreaBarraDeEstado();
   QAction* NuevaAccion(QMenu* menu, const QString& texto, int numero);
+  // One entry per board kind listed in `cual`, from the kinds' rows.
+  void AgregaTableros(QMenu* menu, Menu cual);
   void ColocaPartesDeEstado();
   // Shows why the table refused a gesture in the first part for a few seconds.
   void MuestraRechazo(const QString& texto);
@@ -102,7 +105,8 @@ class VentanaPrincipal : public QMainWindow {
   void CierraDialogosDeBarrido();
   // Asks whether to save a modified circuit. False abandons the command.
   bool ConfirmaGuardar();
-  void ColocaTablero(int tipo);
+  // Places a board of kind `tipo`; `marca` marks the circuit modified.
+  void ColocaTablero(int tipo, bool marca);
   // Lets the user choose the colour of new wires.
   void ColorDeCable();
   // A command or gesture changed the circuit: record it as one undo step.

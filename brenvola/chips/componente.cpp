@@ -77,31 +77,20 @@ Puerto* Componente::DireccionDeCasilla(int pin) const {
 
 void Componente::CalculaFunciones() {
   if (circuito == nullptr) return;
-  bool alimentado = true;
   for (int i = 1; i <= numeroDePines; ++i) {
-    Puerto* casilla = casillas[i];
+    const Puerto* casilla = casillas[i];
     const char t = tiposDePines[i];
-    if (casilla == nullptr || (t != 'E' && t != 'V' && t != 'G')) continue;
-    estadosDePines[i] = casilla->Estado();
-    if ((t == 'V' && casilla->Tipo() != 'V') || (t == 'G' && casilla->Tipo() != 'G')) {
-      alimentado = false;
-      break;
-    }
+    if (casilla != nullptr && (t == 'E' || t == 'V' || t == 'G')) estadosDePines[i] = casilla->Estado();
   }
+  // The model applies the supply rule; it is told what its supply pins sit on.
+  auto red = [this](int pin) {
+    const Puerto* casilla = pin > 0 ? casillas[pin] : nullptr;
+    return casilla != nullptr ? casilla->Tipo() : ' ';
+  };
   const int total = numeroDePines + numeroDeEstados;
-  if (alimentado) {
-    for (int i = 1; i <= total; ++i) nivelesDeFuncion[i] = estadosDePines[i] != '0';
-    hayCambio = circuito->Funcion(nivelesDeFuncion);
-    for (int i = 1; i <= total; ++i) estadosDePines[i] = nivelesDeFuncion[i] ? '1' : '0';
-    return;
-  }
-  bool algunaAlta = false;
-  for (int i = 1; i <= numeroDePines; ++i) {
-    if (tiposDePines[i] != 'S') continue;
-    if (estadosDePines[i] == '1') algunaAlta = true;
-    estadosDePines[i] = '0';
-  }
-  hayCambio = algunaAlta;
+  for (int i = 1; i <= total; ++i) nivelesDeFuncion[i] = estadosDePines[i] != '0';
+  hayCambio = circuito->Funcion(nivelesDeFuncion, red(circuito->PinDeAlimentacion()), red(circuito->PinDeTierra()));
+  for (int i = 1; i <= total; ++i) estadosDePines[i] = nivelesDeFuncion[i] ? '1' : '0';
 }
 
 void Componente::Transmite() {

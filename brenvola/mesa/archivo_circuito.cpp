@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
 
@@ -77,7 +78,7 @@ class Lector {
   std::size_t pos_;
 };
 
-bool TipoConocido(int tipo) { return (tipo >= kProtoboard && tipo <= kSieteSegmentos) || tipo == kPLA; }
+bool TipoConocido(int tipo) { return ClaseDe(tipo) != nullptr; }
 
 bool LeeTablero(Lector& l, RegistroDeTablero& r) {
   return l.Entero(r.tipo) && TipoConocido(r.tipo) && l.Entero(r.x) && l.Entero(r.y) && l.Entero(r.anchura, 0) &&

@@ -1,13 +1,8 @@
 #include "brenvola/mesa/mesa.h"
 
 #include "brenvola/boards/tablero_de_fuente_dc.h"
-#include "brenvola/boards/tablero_de_interruptores.h"
-#include "brenvola/boards/tablero_de_leds.h"
-#include "brenvola/boards/tablero_de_pulsadores.h"
-#include "brenvola/boards/tablero_de_siete_segmentos.h"
-#include "brenvola/boards/tablero_pla.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/circuit/protoboard.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/imagen.h"
 
@@ -15,38 +10,6 @@ namespace {
 
 // The diagonal placement step of a new table.
 constexpr int kPasoInicial = -10;
-
-// What the table gives each kind when it places it: shared pictures (0 for
-// none) with their sizes, from the kind's geometry, and the node numbers the
-// kind reserves.
-struct Colocacion {
-  int tipo;
-  int fondo;
-  Dimension tamanoFondo;
-  int entrada;
-  Dimension tamanoEntrada;
-  int salida;
-  Dimension tamanoSalida;
-  int nodos;
-};
-
-namespace g = geometria;
-constexpr Colocacion kColocaciones[] = {
-    {kProtoboard, 1002, {Protoboard::kAncho, Protoboard::kAlto}, 0, {}, 0, {}, 132},
-    {kInterruptores, 1003, g::Interruptores::kTamano, 1004, g::kPalanca, 0, {}, 10},
-    {kPulsadores, 1005, g::Pulsadores::kTamano, 1006, g::kBoton, 0, {}, 10},
-    {kLeds, 1007, g::Leds::kTamano, 0, {}, 1008, g::kLed, 9},
-    {kFuenteDC, 1010, g::FuenteDC::kTamano, 1004, g::kPalanca, 1008, g::kLed, 2},
-    {kTemporizadores, 1009, g::Temporizadores::kTamano, 0, {}, 0, {}, 6},
-    {kSieteSegmentos, 1012, g::SieteSegmentos::kTamano, 0, {}, 0, {}, 33},
-    {kPLA, 0, {}, 0, {}, 0, {}, 0},
-};
-
-const Colocacion* ColocacionDe(int tipo) {
-  for (const Colocacion& c : kColocaciones)
-    if (c.tipo == tipo) return &c;
-  return nullptr;
-}
 
 }  // namespace
 
@@ -77,45 +40,37 @@ void EncuentraUbicacion(Mesa& mesa) {
 }
 
 int NodosReservados(int tipo) {
-  const Colocacion* c = ColocacionDe(tipo);
+  const ClaseDeTablero* c = ClaseDe(tipo);
   return c != nullptr ? c->nodos : 0;
 }
 
 void AsignaImagenes(Tablero& t) {
-  const Colocacion* c = ColocacionDe(t.Tipo());
-  if (c == nullptr || c->fondo == 0) return;
+  const ClaseDeTablero* c = ClaseDe(t.Tipo());
+  if (c == nullptr || c->fondo.numero == 0) return;
   // Drawn when the board is first painted: building a circuit draws nothing.
-  t.ImagenDeFondo(ImagenDeRecurso(c->fondo), c->tamanoFondo.ancho, c->tamanoFondo.alto);
-  if (c->entrada != 0)
-    t.ImagenDeEntrada(ImagenDeRecurso(c->entrada), c->tamanoEntrada.ancho, c->tamanoEntrada.alto);
-  if (c->salida != 0) t.ImagenDeSalida(ImagenDeRecurso(c->salida), c->tamanoSalida.ancho, c->tamanoSalida.alto);
+  t.ImagenDeFondo(ImagenDeRecurso(c->fondo.numero), c->fondo.tamano.ancho, c->fondo.tamano.alto);
+  if (c->entrada.numero != 0)
+    t.ImagenDeEntrada(ImagenDeRecurso(c->entrada.numero), c->entrada.tamano.ancho, c->entrada.tamano.alto);
+  if (c->salida.numero != 0)
+    t.ImagenDeSalida(ImagenDeRecurso(c->salida.numero), c->salida.tamano.ancho, c->salida.tamano.alto);
 }
 
 std::unique_ptr<Tablero> CreaTablero(int tipo) {
-  switch (tipo) {
-    case kProtoboard: return std::make_unique<Protoboard>();
-    case kInterruptores: return std::make_unique<TableroDeInterruptores>();
-    case kLeds: return std::make_unique<TableroDeLeds>();
-    case kFuenteDC: return std::make_unique<TableroDeFuenteDC>();
-    case kTemporizadores: return std::make_unique<TableroDeTemporizadores>();
-    case kPulsadores: return std::make_unique<TableroDePulsadores>();
-    case kSieteSegmentos: return std::make_unique<TableroDeSieteSegmentos>();
-    case kPLA: return std::make_unique<TableroPLA>(CargaImagen);
-    default: return nullptr;
-  }
+  const ClaseDeTablero* c = ClaseDe(tipo);
+  return c != nullptr ? c->crea(CargaImagen) : nullptr;
 }
 
 Tablero* ColocaTablero(Mesa& mesa, int tipo) {
-  std::unique_ptr<Tablero> t = CreaTablero(tipo);
-  const Colocacion* c = ColocacionDe(tipo);
-  if (t == nullptr || c == nullptr) return nullptr;
+  const ClaseDeTablero* c = ClaseDe(tipo);
+  if (c == nullptr) return nullptr;
+  std::unique_ptr<Tablero> t = c->crea(CargaImagen);
   EncuentraUbicacion(mesa);
-  if (tipo == kPLA) {
-    // The PLA board keeps its own pictures and nodes.
+  if (c->propio) {
+    // A board that keeps its own pictures and nodes.
     t->UbicaEn(0, 0);
     t->Identificador(mesa.nIdentificador);
   } else {
-    t->Define(mesa.x, mesa.y, c->tamanoFondo.ancho, c->tamanoFondo.alto, mesa.nodoBase, mesa.nIdentificador);
+    t->Define(mesa.x, mesa.y, c->fondo.tamano.ancho, c->fondo.tamano.alto, mesa.nodoBase, mesa.nIdentificador);
     AsignaImagenes(*t);
     mesa.nodoBase += c->nodos;
   }

@@ -7,22 +7,15 @@
 #include "brenvola/boards/tablero_de_siete_segmentos.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/chips/familias/patillaje.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
 
 std::optional<Punto> CentroEnMesa(const Tablero& t, int i) {
   if (i < 0 || i >= t.NumeroDePuertos()) return std::nullopt;
-  Punto c;
-  switch (t.Tipo()) {
-    case kProtoboard: c = Protoboard::CentroDePuerto(i); break;
-    case kInterruptores: c = TableroDeInterruptores::CentroDePuerto(i); break;
-    case kPulsadores: c = TableroDePulsadores::CentroDePuerto(i); break;
-    case kLeds: c = TableroDeLeds::CentroDePuerto(i); break;
-    case kFuenteDC: c = TableroDeFuenteDC::CentroDePuerto(i); break;
-    case kTemporizadores: c = TableroDeTemporizadores::CentroDePuerto(i); break;
-    case kSieteSegmentos: c = TableroDeSieteSegmentos::CentroDePuerto(i); break;
-    default: return std::nullopt;
-  }
+  const ClaseDeTablero* clase = ClaseDe(t.Tipo());
+  if (clase == nullptr || clase->centroDePuerto == nullptr) return std::nullopt;
+  const Punto c = clase->centroDePuerto(i);
   return Punto{t.EsquinaX() + c.x, t.EsquinaY() + c.y};
 }
 

@@ -10,6 +10,7 @@
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/circuit/protoboard.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 
 namespace montaje {
 
@@ -268,14 +269,8 @@ std::string MensajeDeLimite(int chipsNecesarios) {
 
 Punto CentroDe(const Plano& p, const Lugar& l) {
   const TableroPlano& t = p.tableros[static_cast<std::size_t>(l.tablero)];
-  Punto c;
-  switch (t.tipo) {
-    case kProtoboard: c = Protoboard::CentroDePuerto(l.puerto); break;
-    case kInterruptores: c = TableroDeInterruptores::CentroDePuerto(l.puerto); break;
-    case kLeds: c = TableroDeLeds::CentroDePuerto(l.puerto); break;
-    case kFuenteDC: c = TableroDeFuenteDC::CentroDePuerto(l.puerto); break;
-    default: break;
-  }
+  const ClaseDeTablero* clase = ClaseDe(t.tipo);
+  const Punto c = clase != nullptr && clase->centroDePuerto != nullptr ? clase->centroDePuerto(l.puerto) : Punto{};
   return {t.esquina.x + c.x, t.esquina.y + c.y};
 }
 

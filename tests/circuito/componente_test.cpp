@@ -172,6 +172,62 @@ TEST_F(ChipEnMesa, UnaEntradaAlAireCuentaComoAlta) {
   EXPECT_EQ(p.DireccionDePuerto(Abajo(2, 4))->Tipo(), 'S');
 }
 
+// The supply rule on its own: a chip works only on the supply's nets and
+// with the right levels on them.
+TEST(Componente, LaReglaDeAlimentacionPideLasRedesDeLaFuenteYSusNiveles) {
+  const CircuitoElectronico* m = ChipTTL(7004);
+  ASSERT_NE(m, nullptr);
+  ASSERT_EQ(m->PinDeAlimentacion(), 14);
+  ASSERT_EQ(m->PinDeTierra(), 7);
+  struct Caso {
+    const char* nombre;
+    char redVcc, redGnd;
+    bool vcc, gnd;
+    bool alimentado;
+  };
+  for (const Caso& c : {Caso{"fed", 'V', 'G', true, false, true},
+                        Caso{"vcc on no net", ' ', 'G', true, false, false},
+                        Caso{"vcc on an output's net", 'S', 'G', true, false, false},
+                        Caso{"ground on no net", 'V', ' ', true, false, false},
+                        Caso{"vcc and ground swapped", 'G', 'V', true, false, false},
+                        Caso{"supply off", 'V', 'G', false, false, false},
+                        Caso{"ground high", 'V', 'G', true, true, false}}) {
+    bool niveles[64] = {};
+    niveles[14] = c.vcc;
+    niveles[7] = c.gnd;
+    EXPECT_EQ(m->Alimentado(niveles, c.redVcc, c.redGnd), c.alimentado) << c.nombre;
+  }
+}
+
+// A 7404 with its ground wired and its VCC pin left in the air, the supply
+// on: the floating pin reads high as an input would, but nothing feeds it,
+// so the inverter must not drive 1Y high from 1A low. Wired to the positive
+// rail, the same chip does.
+TEST(Componente, ConLaPatillaVccAlAireElChipNoTrabaja) {
+  for (const bool conVcc : {false, true}) {
+    SCOPED_TRACE(conVcc ? "VCC wired" : "VCC in the air");
+    Mesa mesa;
+    InicializaMesa(mesa);
+    Protoboard& p = NuevaProtoboard(mesa, 200, 100);
+    ASSERT_TRUE(AlimentaDesdeFuente(mesa, p));
+    const int k = Enchufa(mesa, 7004, p, 0);
+    ASSERT_GE(k, 0);
+    Componente& chip = mesa.componentes[k];
+    ASSERT_TRUE(Cablea(JuntoAPin(chip, 7), Libre(p, RielSuperior(1, 0), RielSuperior(1, 59))));
+    ASSERT_TRUE(Cablea(JuntoAPin(chip, 1), Libre(p, RielSuperior(1, 0), RielSuperior(1, 59))));  // 1A low
+    if (conVcc) {
+      ASSERT_TRUE(Cablea(JuntoAPin(chip, 14), Libre(p, RielSuperior(0, 0), RielSuperior(0, 59))));
+    }
+    ASSERT_EQ(ConmutaEncendido(mesa).rechazo, Rechazo::Ninguno);
+    ASSERT_TRUE(mesa.bON);
+    if (!conVcc) {
+      EXPECT_EQ(chip.DireccionDeCasilla(14)->Estado(), 'Z');
+    }
+    EXPECT_EQ(chip.Estado(2), conVcc ? '1' : '0');
+    EXPECT_EQ(chip.DireccionDeCasilla(2)->Estado(), conVcc ? '1' : '0');
+  }
+}
+
 struct CasoDeReinicio {
   int codigo;
   std::string esperado;  // levels of pins 1.. and state bits after a reset

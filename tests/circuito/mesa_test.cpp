@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
+#include "brenvola/mesa/clases_de_tablero.h"
+#include "brenvola/mesa/redes_en_mesa.h"
 #include "tests/circuito/montaje.h"
 
 using namespace montaje;
@@ -115,6 +119,42 @@ INSTANTIATE_TEST_SUITE_P(Clases, Colocaciones,
                          ::testing::Values(CasoDeColocacion{kProtoboard, 877, 276, 132, 0, 0},
                                            CasoDeColocacion{kInterruptores, 206, 81, 10, 8, 0},
                                            CasoDeColocacion{kLeds, 203, 58, 9, 0, 8}));
+
+// Each row of the board kinds describes the board it creates: its kind, its
+// command, and port centres where the table's hit test finds those very ports.
+TEST(ClasesDeTablero, CadaFilaDescribeElTableroQueCrea) {
+  std::set<int> tipos, ordenes;
+  for (const ClaseDeTablero& c : ClasesDeTablero()) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_TRUE(tipos.insert(c.tipo).second) << "kind repeated";
+    EXPECT_EQ(ClaseDe(c.tipo), &c);
+    if (c.menu != Menu::Ninguno) {
+      EXPECT_TRUE(ordenes.insert(c.orden).second) << "command repeated";
+      EXPECT_EQ(ClaseDeOrden(c.orden), &c);
+    }
+    Mesa mesa;
+    InicializaMesa(mesa);
+    Tablero* t = ColocaTablero(mesa, c.tipo);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Tipo(), c.tipo);
+    if (!c.propio) {
+      EXPECT_EQ(t->Anchura(), c.fondo.tamano.ancho);
+      EXPECT_EQ(t->Altura(), c.fondo.tamano.alto);
+    }
+    if (c.centroDePuerto == nullptr || t->NumeroDePuertos() == 0) continue;
+    // Away from the supply and the clock, which sit at fixed places.
+    t->UbicaEn(600, 600);
+    if (c.tipo == kTemporizadores) static_cast<TableroDeTemporizadores*>(t)->Muestra();
+    for (int i = 0; i < t->NumeroDePuertos(); ++i) {
+      const std::optional<Punto> centro = CentroEnMesa(*t, i);
+      ASSERT_TRUE(centro) << i;
+      const PuertoEnMesa bajo = BuscaPuerto(mesa, *centro);
+      EXPECT_EQ(bajo.puerto, t->DireccionDePuerto(i)) << "port " << i;
+    }
+  }
+  EXPECT_EQ(ClaseDe(7), nullptr);
+  EXPECT_EQ(ClaseDeOrden(0), nullptr);
+}
 
 TEST_F(MesaNueva, UnaClaseDesconocidaNoColocaNada) {
   EXPECT_EQ(ColocaTablero(mesa, 7), nullptr);

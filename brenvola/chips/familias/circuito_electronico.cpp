@@ -22,12 +22,18 @@ CircuitoElectronico::CircuitoElectronico(long codigo_, int pines, int estados, c
   }
 }
 
-bool CircuitoElectronico::Funcion(bool* niveles) const {
+bool CircuitoElectronico::Alimentado(const bool* niveles, char redDeAlimentacion, char redDeTierra) const {
+  if (tierra_ == 0) return true;
+  return redDeAlimentacion == 'V' && redDeTierra == 'G' && niveles[alimentacion_] && !niveles[tierra_];
+}
+
+bool CircuitoElectronico::Funcion(bool* niveles) const { return Funcion(niveles, 'V', 'G'); }
+
+bool CircuitoElectronico::Funcion(bool* niveles, char redDeAlimentacion, char redDeTierra) const {
   bool antes[62];
   for (int k = 0; k < numeroDeSalidas_; ++k) antes[k] = niveles[salidas_[k]];
 
-  const bool alimentado = tierra_ == 0 || (!niveles[tierra_] && niveles[alimentacion_]);
-  if (alimentado)
+  if (Alimentado(niveles, redDeAlimentacion, redDeTierra))
     ConAlimentacion(niveles);
   else
     SinAlimentacion(niveles);

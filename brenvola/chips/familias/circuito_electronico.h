@@ -18,8 +18,20 @@ class CircuitoElectronico {
   CircuitoElectronico(long codigo, int numeroDePines, int numeroDeEstados, const char* tipos);
   virtual ~CircuitoElectronico() = default;
 
-  // Evaluates once; true when some output pin changed level.
+  // Evaluates once; true when some output pin changed level. The supply
+  // pins' nets are taken as the supply's own.
   bool Funcion(bool* niveles) const;
+  // The same on a chip plugged in the table: `redDeAlimentacion` and
+  // `redDeTierra` are the kinds of net (Puerto::Tipo) its supply and ground
+  // pins sit on, ' ' for a pin on no net.
+  bool Funcion(bool* niveles, char redDeAlimentacion, char redDeTierra) const;
+  // Whether the chip works, the one supply rule: its supply pin's net is fed
+  // by the supply ('V') and reads 1, its ground pin's net is the ground ('G')
+  // and reads 0. A model without supply pins always works.
+  bool Alimentado(const bool* niveles, char redDeAlimentacion, char redDeTierra) const;
+  // The supply and ground pins, 0 for a model without them.
+  int PinDeAlimentacion() const { return alimentacion_; }
+  int PinDeTierra() const { return tierra_; }
   // Writes the starting values into an array the caller cleared to false.
   virtual void EstadoInicial(bool* niveles) const;
 
