@@ -370,7 +370,7 @@ DialogoTablaDeVerdad::DialogoTablaDeVerdad(const Mesa& mesa, Asignacion asignaci
   caja->addLayout(fila);
   caja->addWidget(tabla_, 1);
   caja->addLayout(pie);
-  resize(760, 620);
+  resize(880, 620);
 }
 
 std::optional<Asignacion> DialogoTablaDeVerdad::AsignacionElegida(QString* problema) const {
@@ -535,7 +535,7 @@ DialogoComprobacion::DialogoComprobacion(const Mesa& mesa, std::optional<Asignac
   pie->addStretch();
   pie->addWidget(cerrar);
   caja->addLayout(pie);
-  resize(700, 560);
+  resize(800, 560);
 }
 
 bool DialogoComprobacion::EligeFuncion() {
