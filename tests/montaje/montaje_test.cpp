@@ -1,6 +1,6 @@
 // Circuits generated from solved functions, checked on Brenvola's own table: each root's file
-// is read back with the bench's reader, switched on and swept over every switch setting, and
-// LED 1 must show the function on every defined entry.
+// is read back with the bench's reader and swept with the bench's truth table over every switch
+// setting, and LED 1 must show the function on every defined entry.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -8,11 +8,10 @@
 #include <memory>
 #include <random>
 
-#include "brenvola/boards/tablero_de_interruptores.h"
-#include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/chips/familias/catalogo.h"
 #include "brenvola/mesa/archivo_circuito.h"
 #include "brenvola/mesa/asentamiento.h"
+#include "brenvola/mesa/barrido.h"
 #include "brenvola/mesa/mesa.h"
 #include "mapelio/montaje/montaje.h"
 #include "mapelio/nucleo/expresiones.h"
@@ -43,35 +42,34 @@ Funcion FuncionDe(int numVar, const std::function<Entrada(int)>& entrada) {
   return f;
 }
 
-// Sets the switches to minterm m (switch 1 is variable 1, the most significant bit).
-void PonInterruptores(Mesa& mesa, Tablero& llaves, int numVar, int m) {
-  for (int i = 0; i < numVar; ++i) {
-    const bool quiero = ((m >> (numVar - 1 - i)) & 1) != 0;
-    if ((llaves.EstadoDeEntrada(i) != 0) == quiero) continue;
-    const Punto p = TableroDeInterruptores::PosicionDeInterruptor(i);
-    ASSERT_TRUE(llaves.EntradaEn(llaves.EsquinaX() + p.x + 2, llaves.EsquinaY() + p.y + 2));
-    ConmutaControl(mesa, llaves);
-  }
-}
-
-// Reads the circuit file back into the table and checks LED 1 against f on every defined entry.
-void CompruebaBarrido(const std::string& texto, const Funcion& f, const std::string& caso) {
+// Reads the circuit file back into a table of its own and sweeps it as Brenvola's truth table
+// does (switches 1..n as the variables, LED 1 as the output, the module on, every combination in
+// three orders): no row may oscillate, the circuit must have no memory, and LED 1 must show f on
+// every defined entry. The file must hold `chips` chips, every one in its holes.
+void CompruebaBarrido(const std::string& texto, const Funcion& f, int chips, const std::string& caso) {
   CircuitoLeido leido;
   ASSERT_EQ(LeeCircuito(texto, leido), ResultadoDeLectura::Correcto) << caso;
   Mesa mesa;
   ConstruyeCircuito(mesa, leido);
   ASSERT_EQ(mesa.cables.lista.size(), leido.cables.size()) << caso;
+  ASSERT_EQ(mesa.componentes.Cuantos(), chips) << caso;
   for (const Componente& c : mesa.componentes) ASSERT_TRUE(c.EstaInsertado()) << caso << " chip " << c.Codigo();
-  ASSERT_EQ(ConmutaEncendido(mesa).rechazo, Rechazo::Ninguno);
-  Tablero& llaves = *mesa.tablero[kTableroInterruptores];
-  auto& leds = static_cast<TableroDeLeds&>(*mesa.tablero[kTableroLeds]);
-  for (int m = 0; m < f.Minterms(); ++m) {
-    const Entrada e = f.Tabla(m);
-    if (e != ENTRADA_UNO && e != ENTRADA_CERO) continue;
-    PonInterruptores(mesa, llaves, f.NumVar(), m);
-    ASSERT_FALSE(Oscila(mesa)) << caso;
-    ASSERT_EQ(leds.EstadoDeLed(0), e == ENTRADA_UNO) << caso << " minterm " << m;
-  }
+  std::vector<EntradaDeBarrido> entradas;
+  for (int i = 0; i < f.NumVar(); ++i) entradas.push_back({mesa.tablero[kTableroInterruptores]->Identificador(), i});
+  const SalidaDeBarrido led1{SalidaDeBarrido::Clase::Led, mesa.tablero[kTableroLeds]->Identificador(), 0};
+  const ResultadoDeBarrido r = Barre(mesa, entradas, std::span(&led1, 1));
+  ASSERT_EQ(r.problema, ProblemaDeBarrido::Ninguno) << caso << ": " << TextoDeProblema(r.problema);
+  EXPECT_FALSE(r.TieneMemoria()) << caso;
+  for (int m = 0; m < r.tabla.Combinaciones(); ++m)
+    EXPECT_FALSE(r.tabla.filas[static_cast<std::size_t>(m)].oscila) << caso << " minterm " << m;
+  const std::optional<Comparacion> c = ComparaConFuncion(r.tabla, 0, f);
+  ASSERT_TRUE(c.has_value()) << caso;
+  int definidas = 0;
+  for (int m = 0; m < f.Minterms(); ++m) definidas += f.Tabla(m) == ENTRADA_UNO || f.Tabla(m) == ENTRADA_CERO;
+  EXPECT_EQ(c->definidas, definidas) << caso;
+  for (const Discrepancia& d : c->discrepancias)
+    ADD_FAILURE() << caso << " minterm " << d.combinacion << ": esperado " << d.esperado << ", el led da "
+                  << d.obtenido;
 }
 
 // Every chip of the file, per part: at most one of a part carries a spare gate, so no two
@@ -142,7 +140,7 @@ Resultado MontaYComprueba(const Funcion& f, const Solucion& s, std::string_view 
   CompruebaTrazado(Planifica(m), caso);
   ordenados[f.NumVar()].first += c.rutasForzadas == 0;
   ++ordenados[f.NumVar()].second;
-  CompruebaBarrido(c.texto, f, caso);
+  CompruebaBarrido(c.texto, f, c.chips, caso);
   return {true, c.rutasForzadas};
 }
 
