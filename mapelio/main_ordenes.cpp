@@ -140,7 +140,7 @@ void TForm1::sbHazloClick() {
   // the trial number.
   std::atomic<bool> ocupada = false;
   auto enEstaVentana = [this](auto&& f) { QMetaObject::invokeMethod(this, std::forward<decltype(f)>(f), Qt::QueuedConnection); };
-  Minimizador minimizador;
+  Minimizador minimizador(azarDeResolver);
   minimizador.alTerminarPrueba = [&, maximo, pruebas](int prueba) {
     // After an early stop the last trial's number comes at once: the bar jumps to its end
     // (values above the bar's maximum would be ignored, so they are clipped to it).

@@ -20,7 +20,9 @@ int MontaDesdeOrdenes(const std::string& kdf, const std::string& raiz, const std
     errores << "Error, fichero alterado o no del tipo KDF\n";
     return 1;
   }
-  const Solucion s = montaje::SolucionDeFuncion(f);
+  // Ties of the "Karnaugh" search are broken by a source of fixed seed: the same function gives
+  // the same file on every run, the file the window writes after a Resolver with that source.
+  const Solucion s = montaje::SolucionDeFuncion(f, FuenteAzarFija());
   const std::optional<montaje::Raiz> r = montaje::RaizDeSolucion(s, raiz);
   if (!r) {
     errores << "No hay ninguna solución \"" << raiz << "\" que montar; las soluciones son:";

@@ -4,7 +4,8 @@
 #include <iosfwd>
 #include <string>
 
-// Reads the KDF file `kdf`, solves it as Resolver does and writes root `raiz` ("Karnaugh",
+// Reads the KDF file `kdf`, solves it as Resolver does (but with a random source of fixed
+// seed, so that every run writes the same file) and writes root `raiz` ("Karnaugh",
 // "Mínima S.O.P.", "Mínima P.O.S.", "NAND"...) built on the breadboard to the circuit file
 // `salida`. Every message goes to `errores`. Returns the program's exit status: 0 when the
 // file was written, 1 otherwise (nothing is written then).

@@ -29,7 +29,10 @@ namespace {
 const QCommandLineOption kMontar(QStringLiteral("montar"),
                                  QStringLiteral("Resuelve el fichero KDF y monta la solución RAÍZ (\"Karnaugh\", "
                                                 "\"Mínima S.O.P.\", \"Mínima P.O.S.\" o \"NAND\") en la "
-                                                "protoboard de Brenvola, sin abrir la ventana; exige --circuito."),
+                                                "protoboard de Brenvola, sin abrir la ventana; exige --circuito. Los empates de la "
+                                                "búsqueda de \"Karnaugh\" se deciden con una semilla fija, así "
+                                                "que la misma función da siempre el mismo circuito; en la ventana, "
+                                                "\"Resolver\" los decide al azar y puede elegir otros términos."),
                                  QStringLiteral("RAÍZ"));
 const QCommandLineOption kCircuito(QStringLiteral("circuito"),
                                    QStringLiteral("Fichero de circuito de Brenvola que escribe --montar."),

@@ -85,12 +85,11 @@ std::uint64_t LecturaDelReloj() {
 #endif
 }
 
-// One draw in [0, limite), seeded afresh from the clock. A 32-bit draw times the limit gives
+// One draw in [0, limite) from the generator at `estado`. A 32-bit draw times the limit gives
 // the result in its high half; the few low halves that would favour some results are drawn
 // again, which keeps the draw exactly uniform without a division in the common case.
-int AzarDelReloj(int limite) {
+int Sorteo(std::uint64_t& estado, int limite) {
   if (limite <= 1) return 0;
-  std::uint64_t estado = LecturaDelReloj();
   const auto n = static_cast<std::uint32_t>(limite);
   std::uint64_t producto = (SplitMix64(estado) >> 32) * n;
   if (static_cast<std::uint32_t>(producto) < n) {
@@ -98,6 +97,12 @@ int AzarDelReloj(int limite) {
     while (static_cast<std::uint32_t>(producto) < umbral) producto = (SplitMix64(estado) >> 32) * n;
   }
   return static_cast<int>(producto >> 32);
+}
+
+// One draw seeded afresh from the clock.
+int AzarDelReloj(int limite) {
+  std::uint64_t estado = LecturaDelReloj();
+  return Sorteo(estado, limite);
 }
 
 // The search calls the clock source directly instead of through the std::function.
@@ -118,6 +123,11 @@ int Unos64(std::uint64_t x) {
 }  // namespace
 
 FuenteAzar FuenteAzarDelReloj() { return &AzarDelReloj; }
+
+FuenteAzar FuenteAzarFija(std::uint64_t semilla) {
+  // The state travels with the source: every copy goes on from where it was copied.
+  return [estado = semilla](int limite) mutable { return Sorteo(estado, limite); };
+}
 
 // ---------------------------------------------------------------------------------------------
 // Minimizador

@@ -36,6 +36,11 @@ using FuenteAzar = std::function<int(int limite)>;
 // every draw.
 FuenteAzar FuenteAzarDelReloj();
 
+// A source that draws the same sequence on every run: a generator seeded once with `semilla`,
+// whose state each copy carries along (a copy draws what the original would have drawn next).
+// For answers that must not change from one run to the next.
+FuenteAzar FuenteAzarFija(std::uint64_t semilla = 1);
+
 // A point of the function: an entry that is a one or a don't care.
 struct TPunto {
   int Indice = 0;         // minterm number

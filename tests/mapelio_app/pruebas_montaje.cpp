@@ -11,6 +11,7 @@
 #include "mapelio/montar.h"
 #include "mapelio/nucleo/expresiones.h"
 #include "mapelio/nucleo/kdf.h"
+#include "mapelio/nucleo/minimizador.h"
 #include "mapelio/nucleo/textos.h"
 #include "plataforma/archivos.h"
 
@@ -77,11 +78,20 @@ TEST_F(Montar, ElMenuOfreceLasRaicesConLaElegidaPorDefecto) {
 TEST_F(Montar, GuardaElMismoCircuitoQueLaLineaDeOrdenes) {
   ASSERT_TRUE(dir.isValid());
   EntraEjemploEnMapa();
+  // Resolver with the command line's source: every root, "Karnaugh" and its NAND form too, must
+  // give the same file. The map's example has ties in its search (three pairs of four ones to
+  // start from), so a command line that solved with the clock would write other terms, or the
+  // same in another order, in about half of its runs.
+  forma->azarDeResolver = FuenteAzarFija();
   Resuelve();
-  for (std::string_view raiz : {RAIZ_MINIMA_SOP, RAIZ_MINIMA_POS}) {
+  ASSERT_TRUE(EscribeArchivo(Ruta("f.kdf"), TextoKDF(forma->funcion(), "1/1/2026 0:00:00")));
+  const std::vector<std::string> raices = montaje::RaicesMontables(forma->modelo.SolucionActual());
+  ASSERT_EQ(raices.size(), 6u);
+  for (const std::string& raiz : raices) {
+    SCOPED_TRACE(raiz);
     dialogos.llamadas.clear();
     dialogos.archivos.push_back(Ruta("boton"));  // the extension is added
-    ASSERT_TRUE(forma->MontaEnBrenvola(std::string(raiz)));
+    ASSERT_TRUE(forma->MontaEnBrenvola(raiz));
     ASSERT_EQ(dialogos.llamadas.size(), 1u);
     EXPECT_EQ(dialogos.llamadas[0].tipo, DialogosDePrueba::Tipo::Guardar);
     EXPECT_EQ(dialogos.llamadas[0].titulo, "Montar en Brenvola");
@@ -89,11 +99,13 @@ TEST_F(Montar, GuardaElMismoCircuitoQueLaLineaDeOrdenes) {
     ASSERT_EQ(boton.resultado, Lectura::Leido);
     EXPECT_EQ(boton.bytes.rfind("Version 0.9.7", 0), 0u);
 
-    ASSERT_TRUE(EscribeArchivo(Ruta("f.kdf"), TextoKDF(forma->funcion(), "1/1/2026 0:00:00")));
-    std::ostringstream errores;
-    ASSERT_EQ(MontaDesdeOrdenes(Ruta("f.kdf"), std::string(raiz), Ruta("ordenes.txt"), errores), 0) << errores.str();
-    const ArchivoLeido ordenes = LeeArchivo(Ruta("ordenes.txt"), 1 << 20);
-    EXPECT_EQ(ordenes.bytes, boton.bytes) << raiz;
+    // Run after run, the command line writes that file.
+    for (int vez = 0; vez < 8; ++vez) {
+      std::ostringstream errores;
+      ASSERT_EQ(MontaDesdeOrdenes(Ruta("f.kdf"), raiz, Ruta("ordenes.txt"), errores), 0) << errores.str();
+      const ArchivoLeido ordenes = LeeArchivo(Ruta("ordenes.txt"), 1 << 20);
+      ASSERT_EQ(ordenes.bytes, boton.bytes) << "run " << vez;
+    }
   }
 }
 

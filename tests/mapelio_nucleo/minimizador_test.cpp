@@ -441,4 +441,30 @@ TEST(FuenteAzarDelReloj, StaysInRangeAndReachesEveryValue) {
   EXPECT_EQ(azar(1), 0);
 }
 
+TEST(FuenteAzarFija, SameDrawsOnEveryRunInRangeAndSpread) {
+  FuenteAzar azar = FuenteAzarFija(5);
+  std::vector<int> primera;
+  std::map<int, int> cuentas;
+  for (int i = 0; i < 3000; ++i) {
+    primera.push_back(azar(3));
+    ASSERT_GE(primera.back(), 0);
+    ASSERT_LT(primera.back(), 3);
+    ++cuentas[primera.back()];
+  }
+  for (int v = 0; v < 3; ++v) EXPECT_GT(cuentas[v], 700) << v;
+  // Another source of the same seed draws the same; another seed does not.
+  FuenteAzar otra = FuenteAzarFija(5);
+  FuenteAzar distinta = FuenteAzarFija(6);
+  std::vector<int> segunda, tercera;
+  for (int i = 0; i < 3000; ++i) {
+    segunda.push_back(otra(3));
+    tercera.push_back(distinta(3));
+  }
+  EXPECT_EQ(segunda, primera);
+  EXPECT_NE(tercera, primera);
+  // A copy goes on from where it was copied, as the original would.
+  FuenteAzar copia = azar;
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(copia(1000), azar(1000));
+}
+
 }  // namespace

@@ -30,10 +30,7 @@ std::map<int, std::pair<int, int>> ordenados;
 const std::string_view kRaices[] = {RAIZ_KARNAUGH, RAIZ_MINIMA_SOP, RAIZ_MINIMA_POS, RAIZ_NAND};
 
 // The whole solution of Resolver, with a seeded random source.
-Solucion Resuelve(const Funcion& f, unsigned semilla) {
-  auto azar = std::make_shared<std::mt19937>(semilla);
-  return SolucionDeFuncion(f, [azar](int limite) { return static_cast<int>((*azar)() % static_cast<unsigned>(limite)); });
-}
+Solucion Resuelve(const Funcion& f, unsigned semilla) { return SolucionDeFuncion(f, FuenteAzarFija(semilla)); }
 
 Funcion FuncionDe(int numVar, const std::function<Entrada(int)>& entrada) {
   Funcion f;
