@@ -17,63 +17,63 @@ using namespace montaje;
 
 namespace {
 
-// Switches 0 and 1 into a 7400's first gate; its output to LED 0 and through
-// a 7404 to LED 1.
-void MontaPuertas(Mesa& mesa) {
+// A fed breadboard with two fed chips (codes at columns), the switch board
+// and the LED board fed from it.
+struct Banco {
+  const Componente* a = nullptr;
+  const Componente* b = nullptr;
+  Tablero* llaves = nullptr;
+  Tablero* leds = nullptr;
+};
+void MontaBanco(Mesa& mesa, std::pair<int, int> chipA, std::pair<int, int> chipB, Banco& banco) {
   InicializaMesa(mesa);
   Protoboard& p = NuevaProtoboard(mesa, 200, 100);
   ASSERT_TRUE(AlimentaDesdeFuente(mesa, p));
-  const int nand = Enchufa(mesa, 7000, p, 0);
-  const int inversor = Enchufa(mesa, 7004, p, 10);
-  ASSERT_GE(nand, 0);
-  ASSERT_GE(inversor, 0);
-  const Componente& a = mesa.componentes[nand];
-  const Componente& b = mesa.componentes[inversor];
-  ASSERT_TRUE(AlimentaChip(p, a));
-  ASSERT_TRUE(AlimentaChip(p, b));
-  auto* llaves = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
-  llaves->UbicaEn(1200, 600);
-  ASSERT_TRUE(AlimentaTablero(*llaves, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, p));
-  Tablero* leds = ColocaTablero(mesa, kLeds);
-  leds->UbicaEn(1200, 800);
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
+  const int a = Enchufa(mesa, chipA.first, p, chipA.second);
+  const int b = Enchufa(mesa, chipB.first, p, chipB.second);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  banco.a = &mesa.componentes[a];
+  banco.b = &mesa.componentes[b];
+  ASSERT_TRUE(AlimentaChip(p, *banco.a));
+  ASSERT_TRUE(AlimentaChip(p, *banco.b));
+  banco.llaves = ColocaTablero(mesa, kInterruptores);
+  banco.llaves->UbicaEn(1200, 600);
+  ASSERT_TRUE(
+      AlimentaTablero(*banco.llaves, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, p));
+  banco.leds = ColocaTablero(mesa, kLeds);
+  banco.leds->UbicaEn(1200, 800);
+  ASSERT_TRUE(Cablea(banco.leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
                      Libre(p, RielSuperior(1, 0), RielSuperior(1, 59))));
-  ASSERT_TRUE(Cablea(llaves->DireccionDePuerto(0), JuntoAPin(a, 1)));
-  ASSERT_TRUE(Cablea(llaves->DireccionDePuerto(3), JuntoAPin(a, 2)));
+}
+
+// Switches 0 and 1 into a 7400's first gate; its output to LED 0 and through
+// a 7404 to LED 1.
+void MontaPuertas(Mesa& mesa) {
+  Banco k;
+  ASSERT_NO_FATAL_FAILURE(MontaBanco(mesa, {7000, 0}, {7004, 10}, k));
+  const Componente &a = *k.a, &b = *k.b;
+  ASSERT_TRUE(Cablea(k.llaves->DireccionDePuerto(0), JuntoAPin(a, 1)));
+  ASSERT_TRUE(Cablea(k.llaves->DireccionDePuerto(3), JuntoAPin(a, 2)));
   ASSERT_TRUE(UnePines(a, 3, b, 1));
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), JuntoAPin(a, 3)));
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(1), JuntoAPin(b, 2)));
+  ASSERT_TRUE(Cablea(k.leds->DireccionDePuerto(0), JuntoAPin(a, 3)));
+  ASSERT_TRUE(Cablea(k.leds->DireccionDePuerto(1), JuntoAPin(b, 2)));
 }
 
 // Switch 0 through the six inverters of a 7404 to LED 0; switch 1 into a NAND
 // whose output feeds its other input, a ring that never comes to rest while
 // the switch is up; its output to LED 1.
 void MontaCadenaYAnillo(Mesa& mesa) {
-  InicializaMesa(mesa);
-  Protoboard& p = NuevaProtoboard(mesa, 200, 100);
-  ASSERT_TRUE(AlimentaDesdeFuente(mesa, p));
-  const int cadena = Enchufa(mesa, 7004, p, 0);
-  const int anillo = Enchufa(mesa, 7000, p, 20);
-  ASSERT_GE(cadena, 0);
-  ASSERT_GE(anillo, 0);
-  const Componente& c = mesa.componentes[cadena];
-  const Componente& n = mesa.componentes[anillo];
-  ASSERT_TRUE(AlimentaChip(p, c));
-  ASSERT_TRUE(AlimentaChip(p, n));
-  auto* llaves = static_cast<TableroDeInterruptores*>(ColocaTablero(mesa, kInterruptores));
-  llaves->UbicaEn(1200, 600);
-  ASSERT_TRUE(AlimentaTablero(*llaves, TableroDeInterruptores::kPuertoVcc, TableroDeInterruptores::kPuertoGnd, p));
-  Tablero* leds = ColocaTablero(mesa, kLeds);
-  leds->UbicaEn(1200, 800);
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(TableroDeLeds::kPuertoTierra),
-                     Libre(p, RielSuperior(1, 0), RielSuperior(1, 59))));
-  ASSERT_TRUE(Cablea(llaves->DireccionDePuerto(0), JuntoAPin(c, 1)));
+  Banco k;
+  ASSERT_NO_FATAL_FAILURE(MontaBanco(mesa, {7004, 0}, {7000, 20}, k));
+  const Componente &c = *k.a, &n = *k.b;
+  ASSERT_TRUE(Cablea(k.llaves->DireccionDePuerto(0), JuntoAPin(c, 1)));
   for (const auto& [salida, entrada] : {std::pair{2, 3}, {4, 5}, {6, 9}, {8, 11}, {10, 13}})
     ASSERT_TRUE(UnePines(c, salida, c, entrada));
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(0), JuntoAPin(c, 12)));
-  ASSERT_TRUE(Cablea(llaves->DireccionDePuerto(3), JuntoAPin(n, 1)));
+  ASSERT_TRUE(Cablea(k.leds->DireccionDePuerto(0), JuntoAPin(c, 12)));
+  ASSERT_TRUE(Cablea(k.llaves->DireccionDePuerto(3), JuntoAPin(n, 1)));
   ASSERT_TRUE(UnePines(n, 3, n, 2));
-  ASSERT_TRUE(Cablea(leds->DireccionDePuerto(1), JuntoAPin(n, 3)));
+  ASSERT_TRUE(Cablea(k.leds->DireccionDePuerto(1), JuntoAPin(n, 3)));
 }
 
 // Everything a settle leaves behind: every port's level, every chip's pins
