@@ -6,7 +6,7 @@ Respuesta DialogosEnConsola::Mensaje(const std::string& titulo, const std::strin
   std::cerr << titulo << ": " << texto << std::endl;
   switch (botones) {
     case Botones::Aceptar: return Respuesta::Aceptar;
-    case Botones::SiNo: return Respuesta::No;
+    case Botones::SiNo: return aceptaPreguntas_ ? Respuesta::Si : Respuesta::No;
     case Botones::SiNoCancelar: return Respuesta::Cancelar;
   }
   return Respuesta::Cancelar;

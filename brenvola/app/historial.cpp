@@ -43,6 +43,10 @@ void Historial::Reinicia(bool guardado) {
     // A state before any step that no undo reaches: nothing is ever clean
     // until the circuit is saved.
     pila_.resetClean();
+  } else {
+    // An empty stack is left as it was by clear(), unclean after a
+    // resetClean(): the fresh history starts saved all the same.
+    pila_.setClean();
   }
 }
 

@@ -89,10 +89,20 @@ OpcionesDeBrenvola PreparaLineaDeBrenvola(QCommandLineParser& ordenes) {
                      "si coinciden, 1 si difieren (las combinaciones que difieren, en la salida estándar), 2 si un "
                      "archivo no se pudo leer."),
       QStringLiteral("funcion.kdf"));
+  // For the tests that kill a running program and recover its work: with nobody at the
+  // screen, the information box is left out, boxes are answered at once and the commands
+  // listed by number ("4999,4996") are run as the menu runs them; with "--prueba-acepta",
+  // questions are answered Yes, so the work a killed run left is recovered. Not in the help.
+  static QCommandLineOption pruebaOrdenes(QStringLiteral("prueba-ordenes"), QString(), QStringLiteral("lista"));
+  static QCommandLineOption pruebaAcepta(QStringLiteral("prueba-acepta"));
+  pruebaOrdenes.setFlags(QCommandLineOption::HiddenFromHelp);
+  pruebaAcepta.setFlags(QCommandLineOption::HiddenFromHelp);
   ordenes.addOption(comprobar);
   ordenes.addOption(tabla);
   ordenes.addOption(comprobarCon);
-  return {comprobar, tabla, comprobarCon};
+  ordenes.addOption(pruebaOrdenes);
+  ordenes.addOption(pruebaAcepta);
+  return {comprobar, tabla, comprobarCon, pruebaOrdenes, pruebaAcepta};
 }
 
 std::optional<int> RespondeSinVentana(int argc, char** argv) {

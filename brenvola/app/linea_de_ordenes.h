@@ -20,6 +20,8 @@ struct OpcionesDeBrenvola {
   const QCommandLineOption& comprobar;
   const QCommandLineOption& tabla;
   const QCommandLineOption& comprobarCon;
+  const QCommandLineOption& pruebaOrdenes;  // hidden, for the kill-and-recover tests
+  const QCommandLineOption& pruebaAcepta;
 };
 
 // Describes the whole command line: the shared options, the circuit file,

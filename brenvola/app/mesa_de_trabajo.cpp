@@ -569,10 +569,13 @@ void MesaDeTrabajo::FinDeGesto() {
   if (alEditar_) alEditar_();
 }
 
+bool MesaDeTrabajo::EnGesto() const {
+  return tableroEnMovimiento != nullptr || inicioDeCable != nullptr || mesa.componentes.EstaMoviendo() ||
+         mesa.cables.HaCambiado();
+}
+
 void MesaDeTrabajo::EliminaBajoElPuntero() {
-  if (tableroEnMovimiento != nullptr || inicioDeCable != nullptr || mesa.componentes.EstaMoviendo() ||
-      mesa.cables.HaCambiado())
-    return;  // not in the middle of a drag
+  if (EnGesto()) return;
   BotonDerechoAbajo();
   FinDeGesto();
 }

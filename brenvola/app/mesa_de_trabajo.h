@@ -50,6 +50,9 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   // Removes what a right click at the pointer's last point would (the
   // keyboard's Supr).
   void EliminaBajoElPuntero();
+  // True in the middle of a drag: a board held by its handle, a wire being
+  // laid or reshaped, a chip being carried.
+  bool EnGesto() const;
 
   // Called with a plain Spanish sentence whenever the table refuses a gesture
   // (a wire, a chip drop, a chip pick-up) and says why.

@@ -5,7 +5,10 @@
 #include "brenvola/app/ventana_principal.h"
 #include "plataforma/aplicacion.h"
 #include "plataforma/comprobacion.h"
+#include "plataforma/dialogos.h"
+#include "plataforma/dialogos_consola.h"
 #include "plataforma/ordenes_qt.h"
+#include "plataforma/recuperacion.h"
 
 int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Brenvola"));
@@ -24,10 +27,21 @@ int main(int argc, char** argv) {
   const OpcionesDeBrenvola opciones = PreparaLineaDeBrenvola(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  const bool acepta = ordenes.isSet(opciones.pruebaAcepta);
+  DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes
   VentanaPrincipal ventana;
   if (ordenes.isSet(opciones.comprobar)) return Comprueba(ventana, [&] { return !archivo || ventana.Abre(*archivo); });
+  const bool prueba = acepta || ordenes.isSet(opciones.pruebaOrdenes);
+  if (prueba) InstalaDialogos(&consola);
+  ventana.ActivaRecuperacion(CarpetaDeRecuperacion());
   ventana.show();
-  ventana.MuestraInformacion();
-  if (archivo) ventana.Abre(*archivo);
+  if (!prueba) ventana.MuestraInformacion();
+  // Opening a file after recovered work would throw that work away.
+  const bool recuperado = ventana.OfreceRecuperacion();
+  if (archivo && !recuperado) ventana.Abre(*archivo);
+  if (prueba) {
+    for (const QString& orden : ordenes.value(opciones.pruebaOrdenes).split(QLatin1Char(','), Qt::SkipEmptyParts))
+      ventana.Comando(orden.toInt());
+  }
   return app.exec();
 }

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "brenvola/app/archivos_de_circuito.h"
 #include "brenvola/app/dialogo_ayuda.h"
@@ -34,6 +35,7 @@
 #include "brenvola/mesa/operaciones.h"
 #include "brenvola/recursos/recursos.h"
 #include "plataforma/dialogos.h"
+#include "plataforma/recuperacion.h"
 
 namespace {
 
@@ -454,6 +456,50 @@ void VentanaPrincipal::ComprobarConFuncion() {
 void VentanaPrincipal::MuestraInformacion() {
   DialogoAyuda dialogo(this);
   dialogo.exec();
+}
+
+// ---- Recovery of unsaved work ----
+
+void VentanaPrincipal::ActivaRecuperacion(const std::string& carpeta) {
+  if (copia_ != nullptr) return;
+  carpetaDeRecuperacion_ = carpeta;
+  CopiaDeRecuperacion::Fuente fuente;
+  fuente.contenido = [this] { return TextoDeMesa(documento_.mesa); };
+  fuente.nombre = [this] { return documento_.bEsNuevo ? std::string() : documento_.szFile; };
+  fuente.enGesto = [this] { return mesa_->EnGesto(); };
+  copia_ = new CopiaDeRecuperacion(carpeta, std::move(fuente), this);
+  // Every edit of the circuit is a step of the history; back at the saved
+  // step (or after a save, a new or an opened circuit) the work is saved.
+  const auto alCambiar = [this] {
+    if (historial_->Limpio())
+      copia_->Guardado();
+    else
+      copia_->Cambiado();
+  };
+  connect(&historial_->Pila(), &QUndoStack::indexChanged, this, alCambiar);
+  connect(&historial_->Pila(), &QUndoStack::cleanChanged, this, alCambiar);
+}
+
+bool VentanaPrincipal::OfreceRecuperacion() {
+  if (copia_ == nullptr) return false;
+  return ::OfreceRecuperacion(carpetaDeRecuperacion_, *copia_, [this](const CopiaDeTrabajo& copia) {
+    CircuitoLeido circuito;
+    if (LeeCircuito(copia.contenido, circuito) != ResultadoDeLectura::Correcto) return false;
+    mesa_->OlvidaGestos();
+    ConstruyeCircuito(documento_.mesa, circuito);
+    ejemplo_ = false;
+    documento_.szFile = copia.nombre;
+    documento_.bEsNuevo = copia.nombre.empty();
+    // Whatever it was before, the recovered work is not saved.
+    historial_->Reinicia(false);
+    documento_.bModificado = true;
+    if (documento_.bEsNuevo)
+      setWindowTitle(QStringLiteral("Nuevo circuito"));
+    else
+      ventana_.Titulo(documento_.szFile);
+    mesa_->Repinta();
+    return true;
+  });
 }
 
 bool VentanaPrincipal::ConfirmaGuardar() {

@@ -12,6 +12,7 @@
 #include "plataforma/qt_puente.h"
 #include "plataforma/temporizador.h"
 
+class CopiaDeRecuperacion;
 class QActionGroup;
 class QAction;
 class QLabel;
@@ -39,6 +40,13 @@ class VentanaPrincipal : public QMainWindow {
   bool AbreEjemplo(const Ejemplo& ejemplo);
   // Shows the information dialog, modal.
   void MuestraInformacion();
+  // From now on a copy of unsaved work is kept in `carpeta` (the program does
+  // it; a run that only checks a file, and the tests, keep none unless they ask).
+  void ActivaRecuperacion(const std::string& carpeta);
+  // At start: offers the work left unsaved by an instance no longer running
+  // (see OfreceRecuperacion in plataforma/recuperacion.h). True when work was
+  // recovered; it is then modified, with its file name when it had one.
+  bool OfreceRecuperacion();
   // One tick of the timer.
   void Tic();
 
@@ -136,4 +144,6 @@ class VentanaPrincipal : public QMainWindow {
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text
   bool cerrada_ = false;
   bool ejemplo_ = false;  // the table holds an example opened as a new circuit
+  std::string carpetaDeRecuperacion_;
+  CopiaDeRecuperacion* copia_ = nullptr;  // the recovery copy, once kept
 };
