@@ -119,6 +119,10 @@ const QCommandLineOption& PreparaLinea(QCommandLineParser& ordenes) {
   static QCommandLineOption entradas(QStringLiteral("prueba-entradas"), QString(), QStringLiteral("lista"));
   entradas.setFlags(QCommandLineOption::HiddenFromHelp);
   ordenes.addOption(entradas);
+  // With it, questions are answered Yes: the work a killed test run left is recovered.
+  static QCommandLineOption acepta(QStringLiteral("prueba-acepta"));
+  acepta.setFlags(QCommandLineOption::HiddenFromHelp);
+  ordenes.addOption(acepta);
   return comprobar;
 }
 
@@ -169,13 +173,14 @@ int main(int argc, char** argv) {
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
   fuentes.Espera();
-  DialogosEnConsola consola;  // outlives the window, which may still show a box as it goes
+  const bool acepta = ordenes.isSet(QStringLiteral("prueba-acepta"));
+  DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes
   TForm1 Form1;
   const bool escribe = std::any_of(Salidas().begin(), Salidas().end(),
                                    [&](const QCommandLineOption& o) { return ordenes.isSet(o); });
   if (ordenes.isSet(comprobar) || escribe)
     return Comprueba(Form1, [&] { return (!archivo || Form1.AbreKDF(*archivo)) && EscribeSalidas(Form1, ordenes); });
-  const bool prueba = ordenes.isSet(QStringLiteral("prueba-entradas"));
+  const bool prueba = acepta || ordenes.isSet(QStringLiteral("prueba-entradas"));
   if (prueba) InstalaDialogos(&consola);
   Form1.ActivaRecuperacion(CarpetaDeRecuperacion());
   Form1.show();

@@ -4,21 +4,18 @@
 // keeps its own copy untouched.
 #include <signal.h>
 
-#include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "brenvola/app/estado.h"
 #include "brenvola/app/historial.h"
 #include "brenvola/app/ventana_principal.h"
 #include "plataforma/dialogos_prueba.h"
+#include "tests/comun/programas_de_prueba.h"
 
 namespace {
 
@@ -38,45 +35,12 @@ void Escribe(const QString& ruta, const std::string& texto) {
 
 class RecuperacionBrenvola : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(carpeta.isValid());
-    datos = carpeta.filePath(QStringLiteral("datos"));
-    recuperacion = datos + QStringLiteral("/Brenvola/recuperacion");
-  }
-  void TearDown() override {
-    for (auto& p : programas) {
-      p->kill();
-      p->waitForFinished();
-    }
-  }
-
-  // Starts the real program with no screen, as a user with a data folder in this test's folder.
-  QProcess& Inicia(const QStringList& argumentos) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("XDG_DATA_HOME"), datos);
-    entorno.insert(QStringLiteral("XDG_CONFIG_HOME"), carpeta.filePath(QStringLiteral("config")));
-    entorno.insert(QStringLiteral("HOME"), carpeta.path());
-    p->setProcessEnvironment(entorno);
-    p->start(QStringLiteral(PROGRAMA), argumentos);
-    EXPECT_TRUE(p->waitForStarted());
-    programas.push_back(std::move(p));
-    return *programas.back();
-  }
-
-  QStringList Copias() const {
-    return QDir(recuperacion).entryList({QStringLiteral("*.copia")}, QDir::Files, QDir::Name);
-  }
-  // Waits until the folder holds `n` copies (a program writes its copy a moment after a change).
-  bool EsperaCopias(int n) {
-    for (int i = 0; i < 300 && Copias().size() < n; ++i) QTest::qWait(100);
-    return Copias().size() == n;
-  }
+  void SetUp() override { ASSERT_TRUE(carpeta.isValid()); }
 
   QTemporaryDir carpeta;
-  QString datos, recuperacion;
-  std::vector<std::unique_ptr<QProcess>> programas;
+  QString recuperacion = carpeta.filePath(QStringLiteral("datos/Brenvola/recuperacion"));
+  ProgramasDePrueba programas{QStringLiteral(PROGRAMA), carpeta.path(), carpeta.filePath(QStringLiteral("datos")),
+                              recuperacion};
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado{dialogos};
 };
@@ -104,21 +68,21 @@ TEST_F(RecuperacionBrenvola, ElCircuitoDeUnProgramaMatadoSeRecuperaYOtroEnMarcha
   ASSERT_NE(Contenido(fichero).toStdString(), esperado);
 
   // A second instance with unsaved work of its own, running all along.
-  QProcess& otra = Inicia({QStringLiteral("--prueba-ordenes"), QString::number(kOrdenInterruptores)});
-  ASSERT_TRUE(EsperaCopias(1));
-  const QString copiaDeLaOtra = Copias().constFirst();
+  QProcess& otra = programas.Inicia({QStringLiteral("--prueba-ordenes"), QString::number(kOrdenInterruptores)});
+  ASSERT_TRUE(programas.EsperaCopias(1));
+  const QString copiaDeLaOtra = programas.Copias().constFirst();
   const QByteArray bytesDeLaOtra = Contenido(recuperacion + QLatin1Char('/') + copiaDeLaOtra);
 
   // The instance that dies: the file opened, then edited.
-  QProcess& muere = Inicia({fichero, QStringLiteral("--prueba-ordenes"),
+  QProcess& muere = programas.Inicia({fichero, QStringLiteral("--prueba-ordenes"),
                             QStringLiteral("%1,7004").arg(kOrdenProtoboard)});
-  ASSERT_TRUE(EsperaCopias(2));
+  ASSERT_TRUE(programas.EsperaCopias(2));
   ::kill(static_cast<pid_t>(muere.processId()), SIGKILL);
   ASSERT_TRUE(muere.waitForFinished());
 
   // Started again, it is offered the dead instance's work, accepts it and saves it
   // ("Almacenar"): the file holds exactly the edited circuit.
-  QProcess& vuelve = Inicia({QStringLiteral("--prueba-acepta"), QStringLiteral("--prueba-ordenes"),
+  QProcess& vuelve = programas.Inicia({QStringLiteral("--prueba-acepta"), QStringLiteral("--prueba-ordenes"),
                              QString::number(kOrdenAlmacenar)});
   for (int i = 0; i < 300 && Contenido(fichero).toStdString() != esperado; ++i) QTest::qWait(100);
   EXPECT_EQ(Contenido(fichero).toStdString(), esperado);
@@ -130,7 +94,7 @@ TEST_F(RecuperacionBrenvola, ElCircuitoDeUnProgramaMatadoSeRecuperaYOtroEnMarcha
 
   // Saved, its copy went with the dead one's; the other instance still runs with its copy
   // as it wrote it.
-  EXPECT_EQ(Copias(), QStringList{copiaDeLaOtra});
+  EXPECT_EQ(programas.Copias(), QStringList{copiaDeLaOtra});
   EXPECT_EQ(otra.state(), QProcess::Running);
   EXPECT_EQ(Contenido(recuperacion + QLatin1Char('/') + copiaDeLaOtra), bytesDeLaOtra);
 }

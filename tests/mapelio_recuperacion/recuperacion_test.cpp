@@ -23,6 +23,7 @@
 #include "mapelio/nucleo/kdf.h"
 #include "plataforma/dialogos_prueba.h"
 #include "plataforma/recuperacion.h"
+#include "tests/comun/programas_de_prueba.h"
 
 namespace {
 
@@ -63,41 +64,15 @@ class RecuperacionMapelio : public ::testing::Test {
     QCoreApplication::setApplicationName(QStringLiteral("Mapelio"));
     recuperacion = QString::fromStdString(CarpetaDeRecuperacion());
     ASSERT_EQ(recuperacion, datos + QStringLiteral("/Mapelio/recuperacion"));
+    programas = std::make_unique<ProgramasDePrueba>(QStringLiteral(PROGRAMA), carpeta.path(), datos, recuperacion);
   }
   void TearDown() override {
-    for (auto& p : programas) {
-      p->kill();
-      p->waitForFinished();
-    }
+    programas.reset();
     QCoreApplication::setApplicationName(anteriorNombre);
     if (anteriorDatos.isNull())
       qunsetenv("XDG_DATA_HOME");
     else
       qputenv("XDG_DATA_HOME", anteriorDatos);
-  }
-
-  // Starts the real program with no screen in this test's data folder.
-  QProcess& Inicia(const QStringList& argumentos) {
-    auto p = std::make_unique<QProcess>();
-    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
-    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    entorno.insert(QStringLiteral("XDG_DATA_HOME"), datos);
-    entorno.insert(QStringLiteral("HOME"), carpeta.path());
-    p->setProcessEnvironment(entorno);
-    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(QStringLiteral(PROGRAMA), argumentos);
-    EXPECT_TRUE(p->waitForStarted());
-    programas.push_back(std::move(p));
-    return *programas.back();
-  }
-
-  QStringList Copias() const {
-    return QDir(recuperacion).entryList({QStringLiteral("*.copia")}, QDir::Files, QDir::Name);
-  }
-  // Waits until the folder holds `n` copies (the program writes its copy a moment after a change).
-  bool EsperaCopias(int n) {
-    for (int i = 0; i < 300 && Copias().size() < n; ++i) QTest::qWait(100);
-    return Copias().size() == n;
   }
 
   // A form as the program has it at start, its copies kept.
@@ -112,7 +87,7 @@ class RecuperacionMapelio : public ::testing::Test {
   QString datos, recuperacion;
   QByteArray anteriorDatos;
   QString anteriorNombre;
-  std::vector<std::unique_ptr<QProcess>> programas;
+  std::unique_ptr<ProgramasDePrueba> programas;
   DialogosDePrueba dialogos;
   InstaladorDeDialogos instalado{dialogos};
 };
@@ -122,18 +97,49 @@ TEST_F(RecuperacionMapelio, ElTrabajoDeUnProgramaMatadoSeRecuperaYOtroEnMarchaNo
   Escribe(fichero, kFichero);
 
   // A second instance with unsaved work of its own, running all along.
-  QProcess& otra = Inicia({QStringLiteral("--prueba-entradas"), QStringLiteral("2=1")});
-  ASSERT_TRUE(EsperaCopias(1));
-  const QString copiaDeLaOtra = Copias().constFirst();
+  QProcess& otra = programas->Inicia({QStringLiteral("--prueba-entradas"), QStringLiteral("2=1")});
+  ASSERT_TRUE(programas->EsperaCopias(1));
+  const QString copiaDeLaOtra = programas->Copias().constFirst();
   const QByteArray bytesDeLaOtra = Contenido(recuperacion + QLatin1Char('/') + copiaDeLaOtra);
 
   // The instance that dies: a file opened, then edited.
-  QProcess& muere = Inicia({fichero, QStringLiteral("--prueba-entradas"), QStringLiteral("4=1,7=X,0=0")});
-  ASSERT_TRUE(EsperaCopias(2));
+  QProcess& muere = programas->Inicia({fichero, QStringLiteral("--prueba-entradas"), QStringLiteral("4=1,7=X,0=0")});
+  ASSERT_TRUE(programas->EsperaCopias(2));
   ::kill(static_cast<pid_t>(muere.processId()), SIGKILL);
   ASSERT_TRUE(muere.waitForFinished());
+  QStringList delMuerto = programas->Copias();
+  delMuerto.removeOne(copiaDeLaOtra);
+  ASSERT_EQ(delMuerto.size(), 1);
+
+  TForm1 esperada;
+  esperada.AbreKDF(Local(fichero));
+  Teclea(esperada, {{4, Qt::Key_1}, {7, Qt::Key_X}, {0, Qt::Key_0}});
+
+  // Started again, the program is offered that work and accepts it; the work is its own now,
+  // copied at once: exactly the edited function, under its file's name. It dies too.
+  QProcess& vuelve = programas->Inicia({QStringLiteral("--prueba-acepta")});
+  for (int i = 0; i < 300 && programas->Copias().contains(delMuerto.first()); ++i) QTest::qWait(100);
+  QStringList propia = programas->Copias();
+  propia.removeOne(copiaDeLaOtra);
+  ASSERT_EQ(propia.size(), 1);
+  ASSERT_NE(propia.first(), delMuerto.first());
+  {
+    const std::optional<CopiaDeTrabajo> copia =
+        DesempaquetaCopia(Contenido(recuperacion + QLatin1Char('/') + propia.first()).toStdString());
+    ASSERT_TRUE(copia);
+    EXPECT_EQ(copia->nombre, Local(fichero));
+    Funcion leida = esperada.funcion();
+    const CamposKDF campos = LeeCamposKDF(copia->contenido);
+    ASSERT_TRUE(CompruebaKDF(campos.numVar, campos.nomVar, campos.tabla, campos.crc));
+    ASSERT_TRUE(AplicaKDF(campos, leida, Indefinidas::SeConservan));
+    EXPECT_EQ(leida, esperada.funcion());
+  }
+  EXPECT_TRUE(QString::fromUtf8(vuelve.readAllStandardError()).contains(QStringLiteral("Recuperar el trabajo no guardado: ")));
+  ::kill(static_cast<pid_t>(vuelve.processId()), SIGKILL);
+  ASSERT_TRUE(vuelve.waitForFinished());
 
   // The next start offers the dead instance's work, and only that.
+  dialogos.llamadas.clear();  // the box of the file opened for the function expected
   dialogos.respuestas.push_back(Respuesta::Si);
   auto forma = Forma();
   ASSERT_TRUE(forma->OfreceRecuperacion());
@@ -143,9 +149,6 @@ TEST_F(RecuperacionMapelio, ElTrabajoDeUnProgramaMatadoSeRecuperaYOtroEnMarchaNo
   EXPECT_EQ(dialogos.llamadas[0].botones, Botones::SiNo);
 
   // Exactly the edited function, unsaved, with its file name.
-  TForm1 esperada;
-  esperada.AbreKDF(Local(fichero));
-  Teclea(esperada, {{4, Qt::Key_1}, {7, Qt::Key_X}, {0, Qt::Key_0}});
   EXPECT_EQ(forma->funcion(), esperada.funcion());
   EXPECT_EQ(forma->ArchivoActual(), Local(fichero));
   EXPECT_TRUE(forma->SinGuardar());
@@ -154,15 +157,15 @@ TEST_F(RecuperacionMapelio, ElTrabajoDeUnProgramaMatadoSeRecuperaYOtroEnMarchaNo
   // this form's own.
   EXPECT_EQ(otra.state(), QProcess::Running);
   EXPECT_EQ(Contenido(recuperacion + QLatin1Char('/') + copiaDeLaOtra), bytesDeLaOtra);
-  EXPECT_EQ(Copias().size(), 2);
-  EXPECT_TRUE(Copias().contains(copiaDeLaOtra));
+  EXPECT_EQ(programas->Copias().size(), 2);
+  EXPECT_TRUE(programas->Copias().contains(copiaDeLaOtra));
 
   // Saving writes to the original file, and the form's copy goes.
   dialogos.archivos.push_back(Local(fichero));
   forma->sbSalvar->click();
   EXPECT_EQ(dialogos.llamadas.back().peticion.nombreInicial, Local(fichero));
   EXPECT_FALSE(forma->SinGuardar());
-  EXPECT_EQ(Copias(), QStringList{copiaDeLaOtra});
+  EXPECT_EQ(programas->Copias(), QStringList{copiaDeLaOtra});
   TForm1 guardada;
   ASSERT_TRUE(guardada.AbreKDF(Local(fichero)));
   EXPECT_EQ(guardada.funcion(), esperada.funcion());
@@ -179,7 +182,7 @@ TEST_F(RecuperacionMapelio, SiNoSeQuiereLaCopiaSeBorraYLaFuncionNoCambia) {
   EXPECT_NE(dialogos.llamadas[0].texto.find("«sin nombre»"), std::string::npos) << dialogos.llamadas[0].texto;
   EXPECT_EQ(forma->funcion(), antes);
   EXPECT_FALSE(forma->SinGuardar());
-  EXPECT_TRUE(Copias().isEmpty());
+  EXPECT_TRUE(programas->Copias().isEmpty());
   EXPECT_FALSE(QFileInfo::exists(recuperacion + QStringLiteral("/1-1.lock")));
 }
 
@@ -211,7 +214,7 @@ TEST_F(RecuperacionMapelio, UnaCopiaDanadaSeAvisaYSeAparta) {
     EXPECT_EQ(forma->funcion(), antes);
     // Set aside, with every byte, and never offered again.
     EXPECT_EQ(Contenido(recuperacion + QStringLiteral("/7-7.danada")), c.bytes);
-    EXPECT_TRUE(Copias().isEmpty());
+    EXPECT_TRUE(programas->Copias().isEmpty());
     dialogos.llamadas.clear();
     EXPECT_FALSE(Forma()->OfreceRecuperacion());
     EXPECT_TRUE(dialogos.llamadas.empty());
@@ -221,13 +224,13 @@ TEST_F(RecuperacionMapelio, UnaCopiaDanadaSeAvisaYSeAparta) {
 TEST_F(RecuperacionMapelio, LaCopiaSigueLasEdicionesLoGuardadoYElFinal) {
   const QString fichero = carpeta.filePath(QStringLiteral("g.kdf"));
   auto forma = Forma();
-  EXPECT_TRUE(Copias().isEmpty());
+  EXPECT_TRUE(programas->Copias().isEmpty());
 
   // An edit: a copy a moment later, which reads back as this function.
   Teclea(*forma, {{3, Qt::Key_1}});
-  ASSERT_TRUE(EsperaCopias(1));
+  ASSERT_TRUE(programas->EsperaCopias(1));
   const std::optional<CopiaDeTrabajo> copia =
-      DesempaquetaCopia(Contenido(recuperacion + QLatin1Char('/') + Copias().constFirst()).toStdString());
+      DesempaquetaCopia(Contenido(recuperacion + QLatin1Char('/') + programas->Copias().constFirst()).toStdString());
   ASSERT_TRUE(copia);
   EXPECT_EQ(copia->nombre, "");
   Funcion leida = forma->funcion();
@@ -239,16 +242,16 @@ TEST_F(RecuperacionMapelio, LaCopiaSigueLasEdicionesLoGuardadoYElFinal) {
   // Saved: the copy goes. Edited again: it is back. Undone to the saved function: gone again.
   dialogos.archivos.push_back(Local(fichero));
   forma->sbSalvar->click();
-  EXPECT_TRUE(Copias().isEmpty());
+  EXPECT_TRUE(programas->Copias().isEmpty());
   Teclea(*forma, {{5, Qt::Key_X}});
-  ASSERT_TRUE(EsperaCopias(1));
+  ASSERT_TRUE(programas->EsperaCopias(1));
   forma->Deshacer();
   EXPECT_FALSE(forma->SinGuardar());
-  EXPECT_TRUE(Copias().isEmpty());
+  EXPECT_TRUE(programas->Copias().isEmpty());
 
   // A normal end takes the copy away, and the lock with it.
   Teclea(*forma, {{6, Qt::Key_1}});
-  ASSERT_TRUE(EsperaCopias(1));
+  ASSERT_TRUE(programas->EsperaCopias(1));
   forma.reset();
   EXPECT_TRUE(QDir(recuperacion).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
