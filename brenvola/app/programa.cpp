@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
   LeeOrdenesSinPantalla(
       argc, argv, [](QCommandLineParser& ordenes) { PreparaLineaDeBrenvola(ordenes); }, QStringLiteral("comprobar"));
 
+  FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("brenvola"));
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   const OpcionesDeBrenvola opciones = PreparaLineaDeBrenvola(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  fuentes.Espera();
   const bool acepta = ordenes.isSet(opciones.pruebaAcepta);
   DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes
   VentanaPrincipal ventana;
