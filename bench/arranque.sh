@@ -20,14 +20,14 @@ limpia() {
 }
 trap limpia EXIT
 
-# A free display number of our own, so nothing else draws while we measure.
-pantalla=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then pantalla=":$n"; break; fi
-done
-[ -n "$pantalla" ] || { echo "no hay ningún número de pantalla libre" >&2; exit 2; }
-Xvfb "$pantalla" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
+# A display of our own: Xvfb picks a free number itself and tells it, so two
+# measurements started at once never share (and then lose) one; it does not
+# reset between two programs, when no client is left and a connection fails.
+Xvfb -displayfd 3 -noreset -screen 0 1600x1000x24 -nolisten tcp 3>"$tmp/pantalla" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/pantalla" ] && break; sleep 0.1; done
+[ -s "$tmp/pantalla" ] || { echo "Xvfb no arrancó" >&2; exit 2; }
+pantalla=":$(head -n1 "$tmp/pantalla")"
 # Ready once it answers, not once its socket exists.
 for _ in $(seq 100); do DISPLAY="$pantalla" xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.1; done
 DISPLAY="$pantalla" xdotool getdisplaygeometry >/dev/null 2>&1 || { echo "Xvfb no arrancó en $pantalla" >&2; exit 2; }
