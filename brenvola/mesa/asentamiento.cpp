@@ -310,12 +310,12 @@ bool EstaAsentando(const Mesa& mesa) { return mesa.asentamiento.asentando; }
 
 bool Oscila(const Mesa& mesa) { return mesa.asentamiento.oscilando; }
 
-void RearmaAvisoDelReloj(Mesa& mesa) { mesa.asentamiento.avisoDelReloj = false; }
+void RearmaAvisoDelReloj(Mesa& mesa) { mesa.asentamiento.avisado = false; }
 
 void ReiniciaAsentamiento(Mesa& mesa) {
   EstadoDeAsentamiento& e = mesa.asentamiento;
   e.asentando = false;
-  e.avisoDelReloj = false;
+  e.avisado = false;
   e.oscilando = false;
 }
 
@@ -336,12 +336,15 @@ Asentamiento EjecutaFunciones(Mesa& mesa, Pasadas modo, Origen origen) {
   r.limite = r.pasadas >= kMaximoDePasadas;
   if (!r.limite) {
     e.oscilando = false;
-  } else if (origen == Origen::Usuario) {
-    r.aviso = true;
-  } else {
+  } else if (origen == Origen::Reloj || RelojEnMarcha(mesa)) {
+    // The clock keeps the circuit oscillating: one message per switch-on,
+    // then the mark.
     e.oscilando = true;
-    r.aviso = !e.avisoDelReloj;
-    e.avisoDelReloj = true;
+    r.aviso = !e.avisado;
+    e.avisado = true;
+  } else {
+    r.aviso = true;
+    e.avisado = true;
   }
   e.asentando = false;
   return r;

@@ -10,12 +10,18 @@ struct Mesa;
 // only the outputs that moved. Full passes evaluate and write every chip.
 enum class Pasadas { Incrementales, Completas };
 
-// Who started a settle. A settle the user starts (a switch, a push-button,
-// the supply switch, an edit) asks for the limit message each time it
-// reaches the limit. The clock ticks keep a feedback circuit oscillating many
-// times a second, so a tick asks for it only the first time after the supply
-// is switched on; later ticks that reach the limit only mark the circuit as
-// oscillating.
+// Who started a settle: the user (a switch, a push-button, the supply switch,
+// an edit) or a clock tick.
+//
+// While the clock runs (the module on and the clock board shown) it keeps a
+// feedback circuit oscillating many times a second, and every settle of it,
+// the ticks' and the user's alike, reaches the limit. So under the clock the
+// limit message is asked for once per switch-on, by whichever settle first
+// reaches the limit (the switch-on's own or a later tick's, or a switch's);
+// every settle that reaches it marks the circuit as oscillating. Without the
+// clock each settle the user starts asks for the message when it reaches the
+// limit, and that message counts as the switch-on's one should the clock be
+// shown later.
 enum class Origen { Usuario, Reloj };
 
 // The most passes a settle runs before it gives up on a circuit that never
@@ -42,8 +48,8 @@ struct EstadoDeAsentamiento {
   EstadoDeAsentamiento& operator=(EstadoDeAsentamiento&&) noexcept;
 
   bool asentando = false;      // a settle is running
-  bool avisoDelReloj = false;  // a tick has asked for the message since the supply was switched on
-  bool oscilando = false;      // the last settle a tick started reached the limit, none ended below it since
+  bool avisado = false;    // a settle has asked for the message since the supply was switched on
+  bool oscilando = false;  // the last settle under the clock reached the limit, none ended below it since
   std::unique_ptr<Seguimiento> seguimiento;
 };
 
@@ -51,10 +57,10 @@ struct EstadoDeAsentamiento {
 // chip reports a change, at most kMaximoDePasadas passes. Never re-enters: a
 // call during a settle of the same table does nothing and answers 0 passes.
 Asentamiento EjecutaFunciones(Mesa& mesa, Pasadas modo = Pasadas::Incrementales, Origen origen = Origen::Usuario);
-// True while the clock keeps the circuit oscillating: the last settle a tick
-// started reached the limit, and no settle has ended below it since.
+// True while the clock keeps the circuit oscillating: the last settle under
+// the clock reached the limit, and no settle has ended below it since.
 bool Oscila(const Mesa& mesa);
-// The supply was switched on: the next tick that reaches the limit asks for
+// The supply was switched on: the next settle that reaches the limit asks for
 // the message again.
 void RearmaAvisoDelReloj(Mesa& mesa);
 // True while a settle is running on the table.

@@ -145,13 +145,18 @@ Efecto ConmutaControl(Mesa& mesa, Tablero& t) {
   return e;
 }
 
+bool RelojEnMarcha(const Mesa& mesa) {
+  const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(mesa.reloj);
+  return mesa.bON && reloj != nullptr && reloj->EstaVisible();
+}
+
 Efecto Tic(Mesa& mesa) {
   Efecto e;
   if (EstaAsentando(mesa)) return e;
   for (size_t i = 2; i < mesa.tablero.size(); ++i)
     if (mesa.tablero[i]->Avanza50ms()) e.repinta = true;
-  auto* reloj = dynamic_cast<TableroDeTemporizadores*>(mesa.reloj);
-  if (!mesa.bON || reloj == nullptr || !reloj->EstaVisible()) return e;
+  if (!RelojEnMarcha(mesa)) return e;
+  auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Conmuta();
   if (!reloj->TieneSalidas()) return e;
   e.Suma(EjecutaFunciones(mesa, Pasadas::Incrementales, Origen::Reloj));

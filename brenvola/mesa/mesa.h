@@ -86,6 +86,9 @@ void AsignaImagenes(Tablero& t);
 Efecto ConmutaEncendido(Mesa& mesa);
 // The user pressed (or released, for push-buttons) a control of board t.
 Efecto ConmutaControl(Mesa& mesa, Tablero& t);
+// The clock runs: the module is on and the clock board shown, so every tick
+// steps it and settles.
+bool RelojEnMarcha(const Mesa& mesa);
 // The periodic tick: advances boards from position 2 on, and steps the clock
 // when the module is on and the clock is visible. `repinta` when the table
 // needs a repaint. Does nothing while a settle of the table is running.

@@ -17,29 +17,26 @@ namespace {
 
 using AyudasTest = BancoTest;
 
-const std::string kTextoDeRealimentacion =
-    "El circuito posee realimentaciones y el límite de\n"
-    "iteraciones para hallar una solución fue alcanzado.\n"
-    "La simulación continuará con el último estado obtenido.";
-
 TEST_F(AyudasTest, FeedbackUnderTheClockShowsOneBoxThenTheOscillationMark) {
   MontaInversorRealimentado();
   if (HasFatalFailure()) return;
+  // The switch-on's own settle reaches the limit: that is the one box.
   Clic(InterruptorDeFuente());
   ASSERT_TRUE(mesa.bON);
   const size_t alEncender = dialogos.Mensajes().size();
-  EXPECT_TRUE(ventana->TextoDeEstado(1).isEmpty());
+  ASSERT_EQ(alEncender, 1u);
+  EXPECT_EQ(dialogos.Mensajes().back().texto, kTextoDeRealimentacion);
+  EXPECT_EQ(ventana->TextoDeEstado(1), VentanaPrincipal::TextoDeOscilacion());
 
   for (int i = 0; i < 50; ++i) ventana->Tic();
-  ASSERT_EQ(dialogos.Mensajes().size(), alEncender + 1);
-  EXPECT_EQ(dialogos.Mensajes().back().texto, kTextoDeRealimentacion);
+  EXPECT_EQ(dialogos.Mensajes().size(), alEncender);
   EXPECT_EQ(ventana->TextoDeEstado(1), VentanaPrincipal::TextoDeOscilacion());
 
   // The supply switch is still there to be clicked, and it ends the oscillation.
   Clic(InterruptorDeFuente());
   EXPECT_FALSE(mesa.bON);
   EXPECT_TRUE(ventana->TextoDeEstado(1).isEmpty());
-  EXPECT_EQ(dialogos.Mensajes().size(), alEncender + 1);
+  EXPECT_EQ(dialogos.Mensajes().size(), alEncender);
 }
 
 // A wire along row A from column 3 to column 40 passes over the free holes

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "brenvola/app/estado.h"
 #include "brenvola/app/mesa_de_trabajo.h"
@@ -69,6 +70,12 @@ inline Punto SobreElCable(const Cable& c) {
 // A switch's or push-button's lever, and the supply's switch.
 inline Punto Palanca(const Tablero& t, int i) { return Mas(t, {55 + 19 * i, 60}); }
 inline Punto InterruptorDeFuente(const ::Mesa& mesa) { return Mas(*mesa.fuentedc, {31, 75}); }
+
+// The box a settle that reaches the limit of passes shows.
+inline const std::string kTextoDeRealimentacion =
+    "El circuito posee realimentaciones y el límite de\n"
+    "iteraciones para hallar una solución fue alcanzado.\n"
+    "La simulación continuará con el último estado obtenido.";
 
 class BancoTest : public ::testing::Test {
  protected:

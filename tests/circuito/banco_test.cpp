@@ -195,20 +195,24 @@ TEST_F(Realimentado, LosTicsNoApilanAsentamientosNiMensajes) {
   const Efecto despues = Tic(mesa);
   EXPECT_TRUE(despues.repinta);
   EXPECT_EQ(reloj->Contador(), 1);
-  EXPECT_EQ(despues.avisos, 1);
+  EXPECT_TRUE(despues.ultimo.limite);
+  EXPECT_EQ(despues.avisos, 0);  // the switch-on already asked for this switch-on's message
   EXPECT_EQ(despues.ultimo.origen, Origen::Reloj);
 }
 
-// The clock keeps a feedback circuit oscillating: only the first tick that
-// reaches the limit after the supply is switched on asks for the message;
-// later ones mark the circuit as oscillating, and a settle below the limit
-// clears the mark. Settles the user starts ask for the message every time.
-TEST_F(Realimentado, ElRelojAvisaUnaVezPorEncendidoYMarcaLaOscilacion) {
+// While the clock runs it keeps a feedback circuit oscillating: the message
+// is asked for once per switch-on, here by the switch-on's own settle; later
+// ticks and the user's own settles only mark the circuit as oscillating, and a
+// settle below the limit clears the mark. Without the clock, every settle the
+// user starts asks for it.
+TEST_F(Realimentado, BajoElRelojAvisaUnaVezPorEncendidoYMarcaLaOscilacion) {
   auto* reloj = static_cast<TableroDeTemporizadores*>(mesa.reloj);
   reloj->Muestra();
   ASSERT_TRUE(AlimentaTablero(*reloj, TableroDeTemporizadores::kPuertoVcc, TableroDeTemporizadores::kPuertoGnd, *p));
-  ConmutaEncendido(mesa);
   EXPECT_FALSE(Oscila(mesa));
+  EXPECT_EQ(ConmutaEncendido(mesa).avisos, 1);
+  EXPECT_TRUE(RelojEnMarcha(mesa));
+  EXPECT_TRUE(Oscila(mesa));
   int avisos = 0;
   for (int i = 0; i < 10; ++i) {
     const Efecto e = Tic(mesa);
@@ -216,22 +220,31 @@ TEST_F(Realimentado, ElRelojAvisaUnaVezPorEncendidoYMarcaLaOscilacion) {
     EXPECT_TRUE(e.ultimo.limite);
     avisos += e.avisos;
   }
-  EXPECT_EQ(avisos, 1);
+  EXPECT_EQ(avisos, 0);
   EXPECT_TRUE(Oscila(mesa));
-  // A settle the user starts still asks for the message.
   const Asentamiento usuario = EjecutaFunciones(mesa);
   EXPECT_EQ(usuario.pasadas, 1000);
-  EXPECT_TRUE(usuario.aviso);
+  EXPECT_FALSE(usuario.aviso);
+  EXPECT_TRUE(Oscila(mesa));
   // Switching off ends below the limit and clears the mark.
   ConmutaEncendido(mesa);
   EXPECT_FALSE(mesa.bON);
+  EXPECT_FALSE(RelojEnMarcha(mesa));
   EXPECT_FALSE(Oscila(mesa));
-  // Switched on again, the first tick at the limit asks for the message again.
-  ConmutaEncendido(mesa);
-  avisos = 0;
+  // Switched on again, the message is due once more, and once only.
+  avisos = ConmutaEncendido(mesa).avisos;
   for (int i = 0; i < 3; ++i) avisos += Tic(mesa).avisos;
+  avisos += EjecutaFunciones(mesa).aviso ? 1 : 0;
   EXPECT_EQ(avisos, 1);
   EXPECT_TRUE(Oscila(mesa));
+  ConmutaEncendido(mesa);
+  // With the clock hidden again, each settle the user starts asks for it.
+  reloj->Oculta();
+  EXPECT_EQ(ConmutaEncendido(mesa).avisos, 1);
+  EXPECT_FALSE(RelojEnMarcha(mesa));
+  EXPECT_TRUE(EjecutaFunciones(mesa).aviso);
+  EXPECT_TRUE(EjecutaFunciones(mesa).aviso);
+  EXPECT_FALSE(Oscila(mesa));
   EXPECT_TRUE(dialogos.llamadas.empty());
 }
 
