@@ -355,9 +355,11 @@ TEST_F(OrdenesTest, TicksDuringTheFeedbackMessageStackNothing) {
   EXPECT_EQ(conTics.Mensajes()[0].titulo, "Información");
   EXPECT_EQ(conTics.Mensajes()[0].icono, Icono::Ninguno);
   EXPECT_EQ(conTics.maximoAbiertos, 1);
-  // A tick outside any message settles again, once.
+  // A tick outside any message settles again and keeps the oscillation mark;
+  // the switch-on's message was this switch-on's one, so no box opens.
   ventana->Tic();
-  EXPECT_EQ(conTics.Mensajes().size(), alEncender + 1);
+  EXPECT_EQ(conTics.Mensajes().size(), alEncender);
+  EXPECT_EQ(ventana->TextoDeEstado(1), VentanaPrincipal::TextoDeOscilacion());
   EXPECT_EQ(conTics.maximoAbiertos, 1);
 }
 

@@ -117,8 +117,8 @@ TEST_P(OscilacionTest, OneBoxPerSwitchOnUnderTheClockOnePerUserSettleWithout) {
     Paso(pasos[k]);
     if (HasFatalFailure()) return;
     EXPECT_EQ(Cajas() - antes, static_cast<size_t>(s.cajas[k] - '0'));
-    EXPECT_EQ(ventana->TextoDeEstado(1),
-              s.marcas[k] == '1' ? VentanaPrincipal::TextoDeOscilacion() : QString());
+    EXPECT_EQ(ventana->TextoDeEstado(1).toStdString(),
+              s.marcas[k] == '1' ? VentanaPrincipal::TextoDeOscilacion().toStdString() : std::string());
   }
 }
 
