@@ -65,12 +65,16 @@ void AsientaDeAmbasFormas(Mesa& mesa, const std::string& contexto) {
   std::string niveles;
   for (Puerto* p : puertos) niveles += p->Estado();
   const std::vector<Componente> chips(mesa.componentes.begin(), mesa.componentes.end());
+  // Whether this switch-on's feedback message was already asked for is part
+  // of the state both settles start from.
+  const bool avisado = mesa.asentamiento.avisado;
 
   const Asentamiento incrementales = EjecutaFunciones(mesa, Pasadas::Incrementales);
   const Foto conIncrementales = Fotografia(mesa, incrementales.pasadas, incrementales.aviso ? 1 : 0);
 
   for (size_t i = 0; i < puertos.size(); ++i) Puerto::Estado({&puertos[i], 1}, niveles[i]);
   for (size_t i = 0; i < chips.size(); ++i) mesa.componentes[static_cast<int>(i)] = chips[i];
+  mesa.asentamiento.avisado = avisado;
   const Asentamiento completas = EjecutaFunciones(mesa, Pasadas::Completas);
   const Foto conCompletas = Fotografia(mesa, completas.pasadas, completas.aviso ? 1 : 0);
 
