@@ -97,7 +97,11 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   resize(1024, 740);
 }
 
-VentanaPrincipal::~VentanaPrincipal() = default;
+VentanaPrincipal::~VentanaPrincipal() {
+  // The history empties itself when the window's children go, after this
+  // window's own part is gone: nothing of the window may hear it then.
+  if (historial_ != nullptr) historial_->Pila().disconnect(this);
+}
 
 // ---- Menu, toolbar and status bar ----
 
