@@ -1,5 +1,8 @@
 #include "brenvola/mesa/mesa.h"
 
+#include "brenvola/boards/geometrias.h"
+#include "brenvola/mesa/ubicacion.h"
+
 #include "brenvola/boards/tablero_de_fuente_dc.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/mesa/clases_de_tablero.h"
@@ -66,11 +69,14 @@ Tablero* ColocaTablero(Mesa& mesa, int tipo) {
   std::unique_ptr<Tablero> t = c->crea(CargaImagen);
   EncuentraUbicacion(mesa);
   if (c->propio) {
-    // A board that keeps its own pictures and nodes.
-    t->UbicaEn(0, 0);
+    // A board that keeps its own pictures and nodes, proposed at the corner.
+    const Punto lugar = UbicacionLibre(mesa, t->Tipo() == kPLA ? geometria::PLA::kTamano : c->fondo.tamano, {0, 0});
+    t->UbicaEn(lugar.x, lugar.y);
     t->Identificador(mesa.nIdentificador);
   } else {
-    t->Define(mesa.x, mesa.y, c->fondo.tamano.ancho, c->fondo.tamano.alto, mesa.nodoBase, mesa.nIdentificador);
+    // The cascade is the guess; the board goes to the free place nearest to it.
+    const Punto lugar = UbicacionLibre(mesa, c->fondo.tamano, {mesa.x, mesa.y});
+    t->Define(lugar.x, lugar.y, c->fondo.tamano.ancho, c->fondo.tamano.alto, mesa.nodoBase, mesa.nIdentificador);
     AsignaImagenes(*t);
     mesa.nodoBase += c->nodos;
   }

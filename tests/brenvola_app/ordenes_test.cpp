@@ -178,14 +178,23 @@ TEST_F(OrdenesTest, BoardCommandsPlaceBoardsAndMarkTheCircuit) {
                                        {kOrdenPulsadores, kPulsadores},
                                        {kOrdenLeds, kLeds},
                                        {kOrdenSieteSegmentos, kSieteSegmentos}};
-  int paso = 110;
+  // The first lands on the cascade's first place; each later one lands where
+  // it covers none of the boards already there.
+  std::vector<const Tablero*> puestos{mesa.fuentedc};
+  auto seCruzan = [](const Tablero& a, const Tablero& b) {
+    return a.EsquinaX() < b.EsquinaX() + b.Anchura() && b.EsquinaX() < a.EsquinaX() + a.Anchura() &&
+           a.EsquinaY() < b.EsquinaY() + b.Altura() && b.EsquinaY() < a.EsquinaY() + a.Altura();
+  };
   for (auto [orden, tipo] : casos) {
     doc.bModificado = false;
     Tablero& t = Coloca(orden);
     EXPECT_EQ(t.Tipo(), tipo);
-    EXPECT_EQ(t.EsquinaX(), paso);
+    if (puestos.size() == 1) {
+      EXPECT_EQ((Punto{t.EsquinaX(), t.EsquinaY()}), (Punto{110, 110}));
+    }
+    for (const Tablero* otro : puestos) EXPECT_FALSE(seCruzan(t, *otro)) << tipo;
+    puestos.push_back(&t);
     EXPECT_TRUE(doc.bModificado);
-    paso += 10;
   }
   // The PLA board does not mark the circuit.
   doc.bModificado = false;
