@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -70,6 +71,11 @@ bool HayPantalla() {
 
 void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
                            const QString& sinVentana) {
+  LeeOrdenesSinPantalla(argc, argv, prepara, sinVentana.isEmpty() ? QStringList() : QStringList{sinVentana});
+}
+
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
+                           const QStringList& sinVentana) {
   // A bare start, or one with a file alone, has nothing to answer here: the
   // window comes up without a core application made and thrown away first.
   if (OrdenesSencillas(argc, argv)) return;
@@ -79,7 +85,9 @@ void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCom
   prepara(ordenes);
   ProcesaOrdenes(ordenes, argc, argv);
   // Read by the QApplication the program makes next.
-  if (!sinVentana.isEmpty() && ordenes.isSet(sinVentana) && !HayPantalla()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const bool sinPantalla =
+      std::any_of(sinVentana.begin(), sinVentana.end(), [&](const QString& o) { return ordenes.isSet(o); });
+  if (sinPantalla && !HayPantalla()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 bool OrdenesSencillas(int argc, const char* const* argv) {

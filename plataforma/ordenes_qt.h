@@ -45,3 +45,6 @@ void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCom
 // True when the command line holds no option and at most one file: nothing
 // for a reading before the window system to answer.
 bool OrdenesSencillas(int argc, const char* const* argv);
+// The same with several such options: any of them shows no window.
+void LeeOrdenesSinPantalla(int& argc, char** argv, const std::function<void(QCommandLineParser&)>& prepara,
+                           const QStringList& sinVentana);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "brenvola/mesa/cronograma.h"
 #include "brenvola/mesa/mesa.h"
 
 // The circuit the main window works on: its work table and what the program
@@ -13,4 +14,7 @@ struct Documento {
   bool bEsNuevo = true;
   // The circuit changed since it was last saved, loaded or created.
   bool bModificado = false;
+  // The timing diagram of chosen nets: a new recording at every switch-on,
+  // one sample per tick and per switch or push-button the user works.
+  Cronograma cronograma;
 };

@@ -97,12 +97,37 @@ OpcionesDeBrenvola PreparaLineaDeBrenvola(QCommandLineParser& ordenes) {
   static QCommandLineOption pruebaAcepta(QStringLiteral("prueba-acepta"));
   pruebaOrdenes.setFlags(QCommandLineOption::HiddenFromHelp);
   pruebaAcepta.setFlags(QCommandLineOption::HiddenFromHelp);
+  static const QCommandLineOption cronograma(
+      QStringLiteral("cronograma"),
+      QStringLiteral("Sin mostrar la ventana: abre el circuito, lo enciende, registra el cronograma durante N tics "
+                     "del reloj y lo escribe con --vcd, --csv o --png; estado 0 si se pudo, 1 si no."),
+      QStringLiteral("N"));
+  static const QCommandLineOption senal(
+      QStringLiteral("senal"),
+      QStringLiteral("Señal del cronograma por su nombre, p. ej. \"7493 patilla 12 (QA)\", \"Interruptor 3\" o "
+                     "\"Led 1\"; se repite para cada señal (16 como mucho). Sin ninguna, los leds conectados."),
+      QStringLiteral("nombre"));
+  static const QCommandLineOption agrupa(
+      QStringLiteral("agrupa"),
+      QStringLiteral("Lee las señales del cronograma (de 2 a 8) como un número binario, la primera la más "
+                     "significativa."));
+  static const QCommandLineOption vcd(
+      QStringLiteral("vcd"),
+      QStringLiteral("Escribe el cronograma como volcado VCD (IEEE 1364) para un visor de formas de onda."),
+      QStringLiteral("archivo"));
+  static const QCommandLineOption csv(QStringLiteral("csv"),
+                                      QStringLiteral("Escribe las muestras del cronograma como tabla CSV."),
+                                      QStringLiteral("archivo"));
+  static const QCommandLineOption png(QStringLiteral("png"),
+                                      QStringLiteral("Escribe el cronograma como imagen PNG."),
+                                      QStringLiteral("archivo"));
   ordenes.addOption(comprobar);
   ordenes.addOption(tabla);
   ordenes.addOption(comprobarCon);
   ordenes.addOption(pruebaOrdenes);
   ordenes.addOption(pruebaAcepta);
-  return {comprobar, tabla, comprobarCon, pruebaOrdenes, pruebaAcepta};
+  ordenes.addOptions({cronograma, senal, agrupa, vcd, csv, png});
+  return {comprobar, tabla, comprobarCon, pruebaOrdenes, pruebaAcepta, cronograma, senal, agrupa, vcd, csv, png};
 }
 
 std::optional<int> RespondeSinVentana(int argc, char** argv) {

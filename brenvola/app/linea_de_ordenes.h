@@ -22,10 +22,18 @@ struct OpcionesDeBrenvola {
   const QCommandLineOption& comprobarCon;
   const QCommandLineOption& pruebaOrdenes;  // hidden, for the kill-and-recover tests
   const QCommandLineOption& pruebaAcepta;
+  // The timing diagram (cronograma_en_linea.h).
+  const QCommandLineOption& cronograma;
+  const QCommandLineOption& senal;
+  const QCommandLineOption& agrupa;
+  const QCommandLineOption& vcd;
+  const QCommandLineOption& csv;
+  const QCommandLineOption& png;
 };
 
 // Describes the whole command line: the shared options, the circuit file,
-// "--comprobar", "--tabla" and "--comprobar-con".
+// "--comprobar", "--tabla", "--comprobar-con", and "--cronograma" with its
+// "--senal", "--agrupa", "--vcd", "--csv" and "--png".
 OpcionesDeBrenvola PreparaLineaDeBrenvola(QCommandLineParser& ordenes);
 
 // When the command line asks for "--tabla" or "--comprobar-con", reads it,

@@ -358,8 +358,8 @@ void MesaDeTrabajo::mousePressEvent(QMouseEvent* e) {
   }
   if (e->button() == Qt::LeftButton)
     BotonIzquierdoAbajo();
-  else if (e->button() == Qt::RightButton)
-    BotonDerechoAbajo();
+  else if (e->button() == Qt::RightButton && !BotonDerechoAbajo() && alMenu_)
+    alMenu_(raton, e->globalPosition().toPoint());
   FinDeGesto();
   if (alActuar_) alActuar_();
 }
@@ -401,6 +401,7 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
     const Mando mando = clase != nullptr ? clase->mando : Mando::Ninguno;
     if ((mando == Mando::Interruptor || mando == Mando::Pulsador) && t.EntradaEn(x, y)) {
       const Efecto e = ConmutaControl(mesa, t);
+      Registra(e, mando == Mando::Interruptor ? Causa::Interruptor : Causa::Pulsador);
       if (mando == Mando::Interruptor) {
         bConmutado = true;
       } else {
@@ -414,6 +415,10 @@ void MesaDeTrabajo::BotonIzquierdoAbajo() {
     if (mando == Mando::Encendido && &t == mesa.fuentedc && t.EntradaEn(x, y)) {
       bConmutado = true;
       const Efecto e = ConmutaEncendido(mesa);
+      if (mesa.bON)
+        documento_.cronograma.Empieza(mesa);
+      else
+        documento_.cronograma.Termina();
       Repinta();
       Avisa(e);
       return;
@@ -513,27 +518,28 @@ void MesaDeTrabajo::BotonIzquierdoArriba() {
     Efecto e;
     if (iTablero >= 0 && iTablero < static_cast<int>(mesa.tablero.size()))
       e = ConmutaControl(mesa, *mesa.tablero[static_cast<size_t>(iTablero)]);
+    Registra(e, Causa::Pulsador);
     bPulsado = false;
     Repinta();
     Avisa(e);
   }
 }
 
-void MesaDeTrabajo::BotonDerechoAbajo() {
-  if (PuedeModificarse(mesa) != Rechazo::Ninguno) return;
+bool MesaDeTrabajo::BotonDerechoAbajo() {
+  if (PuedeModificarse(mesa) != Rechazo::Ninguno) return false;
   const int x = raton.x, y = raton.y;
   if (mesa.cables.ParaModificar(x, y)) {
     EliminaCable(mesa, mesa.cables.Indice());
     mesa.cables.BotonArriba(x, y);  // the wire under the point is gone, not being reshaped
     Editado();
     Repinta();
-    return;
+    return true;
   }
   if (mesa.componentes.ParaEliminar(x, y)) {
     EliminaComponente(mesa, mesa.componentes.Indice());
     Editado();
     Repinta();
-    return;
+    return true;
   }
   // The first removable board whose handle is under the point.
   for (auto& t : mesa.tablero) {
@@ -546,8 +552,13 @@ void MesaDeTrabajo::BotonDerechoAbajo() {
     } else {
       MuestraMensaje("Información", TextoDeRechazo(r), Icono::Error, Botones::Aceptar);
     }
-    return;
+    return true;
   }
+  return false;
+}
+
+void MesaDeTrabajo::Registra(const Efecto& efecto, Causa causa) {
+  if (efecto.asentamientos > 0) documento_.cronograma.Registra(mesa, causa);
 }
 
 void MesaDeTrabajo::Avisa(const Efecto& efecto) {

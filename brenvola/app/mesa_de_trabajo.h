@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "brenvola/circuit/rechazo.h"
+#include "brenvola/mesa/cronograma.h"
 #include "plataforma/imagen.h"
 #include "plataforma/punto.h"
 #include "plataforma/qt_puente.h"
@@ -59,6 +60,11 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   void AlRechazar(std::function<void(const QString&)> f) { alRechazar_ = std::move(f); }
   // Called after every gesture on the table, once the core has acted on it.
   void AlActuar(std::function<void()> f) { alActuar_ = std::move(f); }
+  // Called with the table point and the screen point of a right click that
+  // removed nothing, for the window's context menu.
+  void AlPedirMenu(std::function<void(Punto, QPoint)> f) { alMenu_ = std::move(f); }
+  // The table point of the mouse's last event.
+  Punto Raton() const { return raton; }
 
   // Marks every hole and terminal of a driven net with its level while the
   // supply is on (red for 1, dark for 0).
@@ -131,7 +137,12 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   void PunteroA(Punto p);
   void BotonIzquierdoAbajo();
   void BotonIzquierdoArriba();
-  void BotonDerechoAbajo();
+  // Removes the wire, chip or board under the pointer; false when the click
+  // found nothing to remove.
+  bool BotonDerechoAbajo();
+  // A switch, push-button or the supply's switch ran `efecto`: the timing
+  // diagram takes its sample.
+  void Registra(const Efecto& efecto, Causa causa);
   // A gesture changed the circuit: mark it modified and tell the window.
   void Editado();
   void FinDeGesto();
@@ -159,6 +170,7 @@ class MesaDeTrabajo : public QAbstractScrollArea {
   bool editado_ = false;  // the gesture under way changed the circuit
   std::function<void(const QString&)> alRechazar_;
   std::function<void()> alActuar_;
+  std::function<void(Punto, QPoint)> alMenu_;
 
   std::vector<Punto> contornos_;  // centres of the outlined net's points
   const Puerto* puertoSobrevolado_ = nullptr;

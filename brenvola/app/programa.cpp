@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include "brenvola/app/cronograma_en_linea.h"
 #include "brenvola/app/linea_de_ordenes.h"
 #include "brenvola/app/ventana_principal.h"
 #include "plataforma/aplicacion.h"
@@ -16,7 +17,8 @@ int main(int argc, char** argv) {
   // The truth table and the check answer on the terminal, with no window.
   if (const std::optional<int> estado = RespondeSinVentana(argc, argv)) return *estado;
   LeeOrdenesSinPantalla(
-      argc, argv, [](QCommandLineParser& ordenes) { PreparaLineaDeBrenvola(ordenes); }, QStringLiteral("comprobar"));
+      argc, argv, [](QCommandLineParser& ordenes) { PreparaLineaDeBrenvola(ordenes); },
+      QStringList{QStringLiteral("comprobar"), QStringLiteral("cronograma")});
 
   FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
   const OpcionesDeBrenvola opciones = PreparaLineaDeBrenvola(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  // The timing diagram is recorded and written with no window shown.
+  if (ordenes.isSet(opciones.cronograma)) return GrabaCronograma(ordenes, opciones, archivo);
   fuentes.Espera();
   const bool acepta = ordenes.isSet(opciones.pruebaAcepta);
   DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes

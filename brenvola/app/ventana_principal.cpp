@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QKeySequence>
 #include <QMetaObject>
@@ -28,6 +29,7 @@
 #include "brenvola/app/imagen_de_mesa.h"
 #include "brenvola/app/iconos.h"
 #include "brenvola/app/mesa_de_trabajo.h"
+#include "brenvola/app/panel_cronograma.h"
 #include "brenvola/chips/componentes.h"
 #include "brenvola/mesa/archivo_circuito.h"
 #include "brenvola/mesa/asentamiento.h"
@@ -80,13 +82,32 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   historial_->Reinicia();
   reloj_.Inicia();
 
+  // The timing diagram, docked below the table and hidden until asked for.
+  cronograma_ = new PanelDeCronograma(documento_.cronograma, this);
+  cronograma_->AlAvisar([this](const QString& texto) { MuestraAviso(texto); });
+  addDockWidget(Qt::BottomDockWidgetArea, cronograma_);
+  cronograma_->hide();
+  connect(cronograma_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) cronograma_->Actualiza();
+  });
+
   CreaMenu();
   AgregaDeshacerALaBarra();
   mesa_ = new MesaDeTrabajo(documento_, this);
   mesa_->AlMoverRaton([this](const QString& texto) { estado_[3]->setText(texto); });
   mesa_->AlEditar([this] { Editado(); });
   mesa_->AlRechazar([this](const QString& texto) { MuestraRechazo(texto); });
-  mesa_->AlActuar([this] { ActualizaOscilacion(); });
+  mesa_->AlActuar([this] {
+    ActualizaOscilacion();
+    if (cronograma_->isVisible()) cronograma_->Refresca();
+  });
+  mesa_->AlPedirMenu([this](Punto punto, QPoint global) {
+    if (!PuertoSenalado(documento_.mesa, punto)) return;
+    QMenu menu(this);
+    connect(menu.addAction(QStringLiteral("Añadir al cronograma")), &QAction::triggered, this,
+            [this, punto] { AnadeAlCronograma(punto); });
+    menu.exec(global);
+  });
   // The zoom entries follow the zoom however it changed (menu, keys, wheel).
   mesa_->AlCambiarZoom([this](int porcentaje) {
     for (QAction* a : zooms_->actions()) a->setChecked(a->data().toInt() == porcentaje);
@@ -174,6 +195,12 @@ void VentanaPrincipal::CreaMenu() {
   QMenu* ver = barra->addMenu(QStringLiteral("Ver"));
   QAction* niveles = NuevaAccion(ver, QStringLiteral("Ver niveles"), kOrdenVerNiveles);
   niveles->setCheckable(true);
+  QAction* cronograma = cronograma_->toggleViewAction();
+  cronograma->setText(QStringLiteral("Cronograma"));
+  ver->addAction(cronograma);
+  QAction* anadir = ver->addAction(QStringLiteral("Añadir al cronograma"));
+  anadir->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
+  connect(anadir, &QAction::triggered, this, [this] { AnadeAlCronograma(mesa_->Raton()); });
   ver->addSeparator();
   QAction* ampliar = ver->addAction(QStringLiteral("Ampliar"));
   ampliar->setShortcuts({QKeySequence::ZoomIn, QKeySequence(QStringLiteral("Ctrl+="))});
@@ -539,6 +566,8 @@ void VentanaPrincipal::Nuevo() {
   LimpiaMesa(documento_.mesa);
   InicializaMesa(documento_.mesa);
   historial_->Reinicia();
+  documento_.cronograma.Vacia();
+  cronograma_->Actualiza();
   documento_.bEsNuevo = true;
   documento_.bModificado = false;
   setWindowTitle(QStringLiteral("Nuevo circuito"));
@@ -586,6 +615,9 @@ void VentanaPrincipal::Recuperado() {
   CierraDialogosDeBarrido();
   mesa_->OlvidaGestos();
   historial_->Reinicia();
+  // The signals of another circuit name nothing on this one.
+  documento_.cronograma.Vacia();
+  cronograma_->Actualiza();
   documento_.bModificado = false;
   documento_.bEsNuevo = false;
   mesa_->Repinta();
@@ -647,6 +679,31 @@ void VentanaPrincipal::Imprimir() {
   vista.exec();
 }
 
+// ---- Timing diagram ----
+
+bool VentanaPrincipal::AnadeAlCronograma(Punto p) {
+  const std::optional<PuertoDeTablero> puerto = PuertoSenalado(documento_.mesa, p);
+  if (!puerto) {
+    MuestraAviso(QStringLiteral("Apunte a un agujero, un terminal, un interruptor o un led para añadirlo al cronograma."));
+    return false;
+  }
+  switch (documento_.cronograma.Anade(documento_.mesa, *puerto)) {
+    case Alta::Anadida:
+      cronograma_->show();
+      cronograma_->Actualiza();
+      MuestraAviso(QStringLiteral("Añadido al cronograma: %1")
+                       .arg(QString::fromStdString(documento_.cronograma.Senales().back().nombre)));
+      return true;
+    case Alta::YaEsta: MuestraAviso(QStringLiteral("Ese punto ya está en el cronograma.")); return false;
+    case Alta::Completo:
+      MuestraAviso(QStringLiteral("El cronograma ya tiene %1 señales: quite alguna antes de añadir otra.")
+                       .arg(Cronograma::kMaximoDeSenales));
+      return false;
+    case Alta::SinPuerto: break;
+  }
+  return false;
+}
+
 // ---- Tick and shut-down ----
 
 void VentanaPrincipal::Tic() {
@@ -655,6 +712,10 @@ void VentanaPrincipal::Tic() {
   // messages: the bench waits until the student closes it.
   if (mesa_->Avisando()) return;
   const Efecto e = ::Tic(documento_.mesa);
+  if (e.asentamientos > 0) {
+    documento_.cronograma.Registra(documento_.mesa, Causa::Reloj);
+    if (cronograma_->isVisible()) cronograma_->Refresca();
+  }
   if (e.repinta) mesa_->Repinta();
   mesa_->Avisa(e);
   ActualizaOscilacion();

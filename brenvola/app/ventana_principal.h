@@ -21,6 +21,7 @@ class QToolBar;
 class Historial;
 struct Ejemplo;
 class MesaDeTrabajo;
+class PanelDeCronograma;
 
 // The main window "Brenvola 0.9.7": menu bar, toolbar, a status bar of four
 // parts and the work-table window. It owns the tick timer and carries out
@@ -54,6 +55,11 @@ class VentanaPrincipal : public QMainWindow {
   QAction* Accion(int numero) const;
   QToolBar* BarraDeHerramientas() const { return barra_; }
   MesaDeTrabajo* Mesa() const { return mesa_; }
+  PanelDeCronograma* PanelCronograma() const { return cronograma_; }
+  // "Añadir al cronograma" for table point `p`: adds the hole, terminal,
+  // switch or LED there to the timing diagram and shows the panel; the status
+  // bar says what happened. True when a signal was added.
+  bool AnadeAlCronograma(Punto p);
   // The circuit the window works on: its table and its file state.
   Documento& DocumentoActual() { return documento_; }
   ::Mesa& MesaActual() { return documento_.mesa; }
@@ -139,6 +145,7 @@ class VentanaPrincipal : public QMainWindow {
   QPointer<DialogoComprobacion> comprobacion_;
   // The mapping of the last check of each circuit file while the program runs.
   std::map<std::string, Asignacion> asignaciones_;
+  PanelDeCronograma* cronograma_ = nullptr;
 
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text

@@ -42,6 +42,7 @@ struct Salida {
   int finLectores;
   int primerPuerto;  // the ports its write reaches but the chip-pin port: red[primerPuerto, finPuertos)
   int finPuertos;
+  bool movida;  // its level changed in the second half of the settle
 };
 
 // A hole under a chip pin, for finding the chips on a net.
@@ -89,6 +90,10 @@ using Seguimiento = EstadoDeAsentamiento::Seguimiento;
 
 // Ports of one output's net held without asking for more memory.
 constexpr size_t kPuertosPorRed = 256;
+
+// From this pass on, a settle notes the nets whose driving output still
+// changes: should it reach the limit, those are the nets that oscillate.
+constexpr int kMitadDePasadas = kMaximoDePasadas / 2;
 
 bool EsEntrada(const Componente& chip, int pin) { return chip.TiposDePines()[pin] != 'S'; }
 
@@ -177,7 +182,7 @@ bool Analiza(Componentes& chips, Puerto* pin, Seguimiento& s) {
       if (indice >= tabla.primera.size()) tabla.primera.resize(indice + 1, -1);
       s.casillas.push_back({i, p, salida, tabla.primera[indice]});
       tabla.primera[indice] = static_cast<int>(s.casillas.size()) - 1;
-      if (salida) s.salidas.push_back({i, p, c, chip.EstadosDePines()[p], 0, 0, 0, 0});
+      if (salida) s.salidas.push_back({i, p, c, chip.EstadosDePines()[p], 0, 0, 0, 0, false});
     }
   }
   s.primeraSalida[static_cast<size_t>(n)] = static_cast<int>(s.salidas.size());
@@ -246,8 +251,9 @@ void PreparaSegundaPasada(Componentes& chips, Seguimiento& s) {
 }
 
 // One pass over the queued chips: evaluate them, write the outputs that
-// moved, queue the chips those writes reach and the chips that moved.
-void PasadaIncremental(Componentes& chips, Puerto* pin, Seguimiento& s) {
+// moved, queue the chips those writes reach and the chips that moved. With
+// `oscilantes`, the net of each output that moves is noted there once.
+void PasadaIncremental(Componentes& chips, Puerto* pin, Seguimiento& s, std::vector<int>* oscilantes) {
   s.actuales.swap(s.siguientes);
   s.siguientes.clear();
   for (int i : s.actuales) s.pendiente[static_cast<size_t>(i)] = 0;
@@ -267,32 +273,64 @@ void PasadaIncremental(Componentes& chips, Puerto* pin, Seguimiento& s) {
                                               static_cast<size_t>(o.finPuertos - o.primerPuerto)),
                      nivel);
       o.transmitido = nivel;
+      if (oscilantes != nullptr && !o.movida) {
+        o.movida = true;
+        oscilantes->push_back(o.casilla->Nodo());
+      }
       for (int r = o.primerLector; r < o.finLectores; ++r) Encola(s, s.lectores[static_cast<size_t>(r)]);
     }
   }
   if (s.escritorDelPin >= 0) Puerto::Estado({&pin, 1}, s.salidas[static_cast<size_t>(s.escritorDelPin)].transmitido);
 }
 
-int AsientaConPasadasCompletas(Componentes& chips, int pasadas) {
+// Notes in `oscilantes` the net of every output pin whose level is not the
+// one `niveles` holds for it, once per output (`movidas`), and leaves the
+// present levels in `niveles`. The outputs are taken in chip and pin order.
+void NotaSalidasMovidas(const Componentes& chips, std::vector<char>& niveles, std::vector<unsigned char>& movidas,
+                        std::vector<int>& oscilantes) {
+  size_t k = 0;
+  for (const Componente& chip : chips) {
+    for (int pin = 1; pin <= chip.NumeroDePines(); ++pin) {
+      const Puerto* c = chip.DireccionDeCasilla(pin);
+      if (c == nullptr || EsEntrada(chip, pin)) continue;
+      const char nivel = chip.EstadosDePines()[pin];
+      if (k == niveles.size()) {
+        niveles.push_back(nivel);
+        movidas.push_back(0);
+      } else if (niveles[k] != nivel) {
+        niveles[k] = nivel;
+        if (movidas[k] == 0) oscilantes.push_back(c->Nodo());
+        movidas[k] = 1;
+      }
+      ++k;
+    }
+  }
+}
+
+int AsientaConPasadasCompletas(Componentes& chips, int pasadas, std::vector<int>& oscilantes) {
   bool cambio = chips.HayCambio();
+  std::vector<char> niveles;
+  std::vector<unsigned char> movidas;
   while (cambio && pasadas <= kMaximoDePasadas - 1) {
+    if (pasadas == kMitadDePasadas) NotaSalidasMovidas(chips, niveles, movidas, oscilantes);
     chips.CalculaFunciones();
     chips.Transmite();
     ++pasadas;
+    if (pasadas > kMitadDePasadas) NotaSalidasMovidas(chips, niveles, movidas, oscilantes);
     cambio = chips.HayCambio();
   }
   return pasadas;
 }
 
-int AsientaIncrementalmente(Componentes& chips, Puerto* pin, Seguimiento& s) {
+int AsientaIncrementalmente(Componentes& chips, Puerto* pin, Seguimiento& s, std::vector<int>& oscilantes) {
   PrimeraPasada(chips, s);
   int pasadas = 1;
   if (!chips.HayCambio()) return pasadas;
-  if (!Analiza(chips, pin, s)) return AsientaConPasadasCompletas(chips, pasadas);
+  if (!Analiza(chips, pin, s)) return AsientaConPasadasCompletas(chips, pasadas, oscilantes);
   PreparaSegundaPasada(chips, s);
   bool cambio = true;
   while (cambio && pasadas <= kMaximoDePasadas - 1) {
-    PasadaIncremental(chips, pin, s);
+    PasadaIncremental(chips, pin, s, pasadas >= kMitadDePasadas ? &oscilantes : nullptr);
     ++pasadas;
     cambio = s.conCambio > 0;
   }
@@ -308,6 +346,12 @@ EstadoDeAsentamiento& EstadoDeAsentamiento::operator=(EstadoDeAsentamiento&&) no
 
 bool EstaAsentando(const Mesa& mesa) { return mesa.asentamiento.asentando; }
 
+bool RedOscila(const Mesa& mesa, const Puerto* puerto) {
+  if (puerto == nullptr) return false;
+  const std::vector<int>& redes = mesa.asentamiento.redesOscilantes;
+  return std::binary_search(redes.begin(), redes.end(), puerto->Nodo());
+}
+
 bool Oscila(const Mesa& mesa) { return mesa.asentamiento.oscilando; }
 
 void RearmaAvisoDelReloj(Mesa& mesa) { mesa.asentamiento.avisado = false; }
@@ -317,6 +361,7 @@ void ReiniciaAsentamiento(Mesa& mesa) {
   e.asentando = false;
   e.avisado = false;
   e.oscilando = false;
+  e.redesOscilantes.clear();
 }
 
 Asentamiento EjecutaFunciones(Mesa& mesa, Pasadas modo, Origen origen) {
@@ -325,15 +370,23 @@ Asentamiento EjecutaFunciones(Mesa& mesa, Pasadas modo, Origen origen) {
   r.origen = origen;
   if (e.asentando) return r;
   e.asentando = true;
+  std::vector<int>& oscilantes = e.redesOscilantes;
+  oscilantes.clear();
   if (modo == Pasadas::Completas) {
     mesa.componentes.CalculaFunciones();
     mesa.componentes.Transmite();
-    r.pasadas = AsientaConPasadasCompletas(mesa.componentes, 1);
+    r.pasadas = AsientaConPasadasCompletas(mesa.componentes, 1, oscilantes);
   } else {
     if (e.seguimiento == nullptr) e.seguimiento = std::make_unique<Seguimiento>();
-    r.pasadas = AsientaIncrementalmente(mesa.componentes, mesa.pin.get(), *e.seguimiento);
+    r.pasadas = AsientaIncrementalmente(mesa.componentes, mesa.pin.get(), *e.seguimiento, oscilantes);
   }
   r.limite = r.pasadas >= kMaximoDePasadas;
+  if (r.limite) {
+    std::sort(oscilantes.begin(), oscilantes.end());
+    oscilantes.erase(std::unique(oscilantes.begin(), oscilantes.end()), oscilantes.end());
+  } else {
+    oscilantes.clear();
+  }
   if (!r.limite) {
     e.oscilando = false;
   } else if (origen == Origen::Reloj || RelojEnMarcha(mesa)) {

@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 struct Mesa;
+class Puerto;
 
 // ---- Settling ----
 // How a settle runs its passes. Both give the same levels, chip states, pass
@@ -50,6 +52,10 @@ struct EstadoDeAsentamiento {
   bool asentando = false;      // a settle is running
   bool avisado = false;    // a settle has asked for the message since the supply was switched on
   bool oscilando = false;  // the last settle under the clock reached the limit, none ended below it since
+  // Node numbers of the nets a chip output still changed in the second half
+  // of the last settle, when that settle reached the limit; sorted. Empty
+  // after a settle that came to rest.
+  std::vector<int> redesOscilantes;
   std::unique_ptr<Seguimiento> seguimiento;
 };
 
@@ -63,6 +69,10 @@ bool Oscila(const Mesa& mesa);
 // The supply was switched on: the next settle that reaches the limit asks for
 // the message again.
 void RearmaAvisoDelReloj(Mesa& mesa);
+// True when the net of `puerto` never came to rest in the last settle: that
+// settle reached the limit and a chip output on the net still changed level
+// in its second half. False for null.
+bool RedOscila(const Mesa& mesa, const Puerto* puerto);
 // True while a settle is running on the table.
 bool EstaAsentando(const Mesa& mesa);
 // Forgets a settle left half-way and the clock's marks (for a fresh table).
