@@ -96,6 +96,8 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
                                                                   {"Leds de siete segmentos", 4995},
                                                                   {"Temporizador", 4994}}));
   EXPECT_EQ(Entradas(Menu(barra, QStringLiteral("Ver"))), (E{{"Ver niveles", 140},
+                                                             {"Cronograma", 0},
+                                                             {"Añadir al cronograma", 0},
                                                              {"-", 0},
                                                              {"Ampliar", 0},
                                                              {"Reducir", 0},
