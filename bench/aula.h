@@ -10,8 +10,8 @@
 #include "brenvola/boards/tablero_de_interruptores.h"
 #include "brenvola/boards/tablero_de_leds.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
-#include "brenvola/mesa/mesa.h"
 #include "brenvola/circuit/protoboard.h"
+#include "brenvola/mesa/mesa.h"
 #include "tests/circuito/montaje.h"
 
 namespace aula {

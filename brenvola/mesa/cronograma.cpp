@@ -4,11 +4,11 @@
 #include <array>
 
 #include "brenvola/boards/geometrias.h"
-#include "brenvola/mesa/redes_en_mesa.h"
 #include "brenvola/boards/tablero_de_controles.h"
 #include "brenvola/mesa/asentamiento.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
+#include "brenvola/mesa/redes_en_mesa.h"
 
 namespace {
 

@@ -15,9 +15,9 @@
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/mesa/archivo_circuito.h"
 #include "brenvola/mesa/asentamiento.h"
+#include "brenvola/mesa/cronograma.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
-#include "brenvola/mesa/cronograma.h"
 #include "tests/circuito/montaje.h"
 
 namespace fs = std::filesystem;
