@@ -42,6 +42,13 @@ nombre de cada pata.</li>
 <li><b>Zoom.</b> <b>Ver &gt; Ampliar</b> (Ctrl++) y <b>Ver &gt; Reducir</b> (Ctrl+-) cambian el tamaño de la
 mesa entre el 50 % y el 200 %; <b>Tamaño real</b> (Ctrl+0) vuelve al 100 %. Ctrl con la rueda del ratón
 amplía o reduce alrededor del puntero.</li>
+<li><b>Cronograma.</b> <b>Ver &gt; Cronograma</b> abre, bajo la mesa, el diagrama de tiempos de las señales
+que elija: con el puntero sobre un agujero, un terminal, un interruptor o un led, pulse Ctrl+T (o el botón
+derecho y <b>Añadir al cronograma</b>), hasta 16 señales. Cada encendido empieza un registro: una muestra
+por tic del reloj y otra por cada interruptor o pulsador. Una banda rayada roja indica una red que oscila;
+una línea discontinua en medio, una red sin nada que la excite. <b>Agrupar</b> lee de 2 a 8 señales como
+un número binario; <b>PNG...</b>, <b>CSV...</b> y <b>VCD...</b> guardan el diagrama, las muestras o un
+volcado VCD para un visor de formas de onda.</li>
 </ul>
 <h3>5. Deshacer y rehacer</h3>
 <p><b>Edición &gt; Deshacer</b> (Ctrl+Z) revierte el último cambio de la mesa (tableros, chips y cables
