@@ -12,6 +12,7 @@
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/circuit/protoboard.h"
 #include "brenvola/mesa/mesa.h"
+#include "brenvola/mesa/redes_en_mesa.h"
 #include "tests/circuito/montaje.h"
 
 namespace aula {
@@ -21,17 +22,8 @@ using namespace montaje;
 inline constexpr int kChips = 30;
 inline constexpr int kChipsPorProtoboard = 8;
 
-inline Punto Centro(Tablero& t, int i) {
-  Punto c;
-  switch (t.Tipo()) {
-    case kInterruptores: c = TableroDeInterruptores::CentroDePuerto(i); break;
-    case kLeds: c = TableroDeLeds::CentroDePuerto(i); break;
-    case kTemporizadores: c = TableroDeTemporizadores::CentroDePuerto(i); break;
-    case kFuenteDC: c = TableroDeFuenteDC::CentroDePuerto(i); break;
-    default: c = Protoboard::CentroDePuerto(i); break;
-  }
-  return {t.EsquinaX() + c.x, t.EsquinaY() + c.y};
-}
+// The table point at the centre of port i of board t.
+inline Punto Centro(Tablero& t, int i) { return CentroEnMesa(t, i).value_or(Punto{t.EsquinaX(), t.EsquinaY()}); }
 
 inline Tablero& DuenoDe(Mesa& mesa, Puerto* p) {
   for (auto& t : mesa.tablero)

@@ -109,9 +109,17 @@ void PintaCronograma(QPainter& p, const Cronograma& c, const VistaDeCronograma& 
   // The axis: sample numbers, and under them the tick each labelled sample belongs to.
   p.setPen(kTexto);
   p.drawLine(x0, kAltoDelEje - 1, tamano.width(), kAltoDelEje - 1);
-  p.drawText(QRect(6, 2, kAnchoDeNombres - 10, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("muestra"));
+  // Under the cursor, its sample's number and cause.
+  const bool conCursor = v.cursor && *v.cursor >= 0 && *v.cursor < c.Muestras();
+  p.drawText(QRect(6, 2, kAnchoDeNombres - 10, 16), Qt::AlignLeft | Qt::AlignVCenter,
+             conCursor ? QStringLiteral("muestra %1").arg(c.Primera() + *v.cursor) : QStringLiteral("muestra"));
   p.setPen(kTenue);
-  p.drawText(QRect(6, 18, kAnchoDeNombres - 10, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("tic"));
+  QString causa = QStringLiteral("tic");
+  if (conCursor) {
+    const Muestra& m = c[*v.cursor];
+    causa = m.causa == Causa::Reloj ? QStringLiteral("tic %1").arg(m.tic) : QString::fromStdString(TextoDeCausa(m));
+  }
+  p.drawText(QRect(6, 18, kAnchoDeNombres - 10, 16), Qt::AlignLeft | Qt::AlignVCenter, causa);
   const int paso = PasoDeEtiquetas(ppm, 56);
   const std::int64_t primeraAbsoluta = c.Primera() + v.primera;
   std::vector<QLine> rejilla;
@@ -126,7 +134,10 @@ void PintaCronograma(QPainter& p, const Cronograma& c, const VistaDeCronograma& 
     p.drawText(x + 2, 14, QString::number(n));
     p.setPen(kTenue);
     const Muestra& m = c[i];
-    p.drawText(x + 2, 30, m.causa == Causa::Reloj ? QString::number(m.tic) : QString::fromStdString(TextoDeCausa(m)));
+    // A cause in words is cut short where the next label begins.
+    const QString texto =
+        m.causa == Causa::Reloj ? QString::number(m.tic) : QString::fromStdString(TextoDeCausa(m));
+    p.drawText(x + 2, 30, medidas.elidedText(texto, Qt::ElideRight, std::max(8, static_cast<int>(paso * ppm) - 6)));
   }
   p.setPen(kRejilla);
   p.drawLines(rejilla.data(), static_cast<int>(rejilla.size()));
