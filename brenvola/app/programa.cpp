@@ -30,9 +30,9 @@ int main(int argc, char** argv) {
   const OpcionesDeBrenvola opciones = PreparaLineaDeBrenvola(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
+  fuentes.Espera();
   // The timing diagram is recorded and written with no window shown.
   if (ordenes.isSet(opciones.cronograma)) return GrabaCronograma(ordenes, opciones, archivo);
-  fuentes.Espera();
   const bool acepta = ordenes.isSet(opciones.pruebaAcepta);
   DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes
   VentanaPrincipal ventana;
