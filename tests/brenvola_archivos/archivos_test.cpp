@@ -244,7 +244,10 @@ TEST_F(ArchivosBrenvola, RecuperarRechazaLoQueNoEsUnArchivoSinEsperar) {
   ASSERT_TRUE(guardia.Creada());
   Coloca(kOrdenLeds);
   doc.bModificado = false;
-  for (const std::string& ruta : {Ruta("tuberia.txt"), Ruta("carpeta.txt"), std::string("/dev/zero")}) {
+  std::vector<std::string> rutas = {Ruta("tuberia.txt"), Ruta("carpeta.txt")};
+  // A device node of the test's own (made only as root), never the machine's.
+  if (CreaNodo(Ruta("ceros.txt"), NumerosDeDispositivo{1, 5})) rutas.push_back(Ruta("ceros.txt"));
+  for (const std::string& ruta : rutas) {
     dialogos.llamadas.clear();
     dialogos.archivos.push_back(ruta);
     Orden(kOrdenRecuperar);

@@ -161,7 +161,10 @@ TEST_F(ArchivosMapelio, AbrirRechazaLoQueNoEsUnFicheroSinEsperar) {
   ASSERT_TRUE(guardia.Creada());
   ClickMinterm(15);
   forma->modelo.DatosCambiados(false);
-  for (const QString& ruta : {Ruta("tuberia.kdf"), Ruta("carpeta.kdf"), QStringLiteral("/dev/zero")}) {
+  QStringList rutas = {Ruta("tuberia.kdf"), Ruta("carpeta.kdf")};
+  // A device node of the test's own (made only as root), never the machine's.
+  if (CreaNodo(Local(Ruta("ceros.kdf")), NumerosDeDispositivo{1, 5})) rutas.push_back(Ruta("ceros.kdf"));
+  for (const QString& ruta : rutas) {
     dialogos.llamadas.clear();
     Abre(ruta);
     EXPECT_EQ(Mensajes(), std::vector<std::string>{"No se ha podido leer el fichero " + ruta.toStdString()});
