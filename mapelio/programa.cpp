@@ -164,6 +164,7 @@ int main(int argc, char** argv) {
 
   FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
+  const BaseDeFuentesEnParalelo baseDeFuentes(fuentes);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("mapelio"));
   CargaTraduccionEspanola();
@@ -172,7 +173,6 @@ int main(int argc, char** argv) {
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
-  fuentes.Espera();
   const bool acepta = ordenes.isSet(QStringLiteral("prueba-acepta"));
   DialogosEnConsola consola(acepta);  // outlives the window, which may still show a box as it goes
   TForm1 Form1;

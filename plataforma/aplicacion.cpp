@@ -1,6 +1,7 @@
 #include "plataforma/aplicacion.h"
 
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -26,3 +27,11 @@ FuentesEnParalelo::FuentesEnParalelo() : hilo_([] { FcInit(); }) {}
 void FuentesEnParalelo::Espera() {
   if (hilo_.joinable()) hilo_.join();
 }
+
+// Qt's font database is thread-safe: the first font the window asks for
+// waits on its lock while this fills it.
+BaseDeFuentesEnParalelo::BaseDeFuentesEnParalelo(FuentesEnParalelo& fuentes)
+    : hilo_([&fuentes] {
+        fuentes.Espera();
+        QFontDatabase::families();
+      }) {}

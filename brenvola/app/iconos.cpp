@@ -75,6 +75,27 @@ QImage TiraDeBotones() {
   return tira;
 }
 
+// An arrow pointing left (undo) or right (redo): drawn here rather than asked
+// of the style, whose icon theme lookup walks the icon folders at start-up.
+QIcon IconoDeFlecha(bool haciaAtras) {
+  QImage imagen(kLado, kLado, QImage::Format_ARGB32);
+  imagen.fill(Qt::transparent);
+  QPainter p(&imagen);
+  p.setRenderHint(QPainter::Antialiasing);
+  if (!haciaAtras) {
+    p.translate(kLado, 0);
+    p.scale(-1, 1);
+  }
+  QPolygonF flecha;
+  flecha << QPointF(1.5, 8) << QPointF(7.5, 2.5) << QPointF(7.5, 5.5) << QPointF(14.5, 5.5) << QPointF(14.5, 10.5)
+         << QPointF(7.5, 10.5) << QPointF(7.5, 13.5);
+  p.setPen(QPen(QColor(20, 60, 20), 1));
+  p.setBrush(QColor(60, 170, 60));
+  p.drawPolygon(flecha);
+  p.end();
+  return QIcon(QPixmap::fromImage(imagen));
+}
+
 QIcon IconoDeBoton(int imagen) {
   static const QImage tira = TiraDeBotones();
   if (imagen < 0 || imagen >= kImagenes) return QIcon();

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures of the program's own window furniture, drawn by code: the program
-// icon and the toolbar's strip of 16 x 16 button images.
+// icon, the toolbar's strip of 16 x 16 button images and the undo arrows.
 #include <QIcon>
 #include <QImage>
 
@@ -13,3 +13,5 @@ QImage ImagenDelIcono(int lado);
 QImage TiraDeBotones();
 // One image of the strip.
 QIcon IconoDeBoton(int imagen);
+// The undo (pointing left) or redo (pointing right) arrow.
+QIcon IconoDeFlecha(bool haciaAtras);

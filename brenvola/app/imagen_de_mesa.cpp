@@ -13,7 +13,7 @@
 #include "brenvola/app/mesa_de_trabajo.h"
 #include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/mesa/mesa.h"
-#include "brenvola/recursos/recursos.h"
+#include "brenvola/mesa/ubicacion.h"
 #include "plataforma/archivos.h"
 #include "plataforma/imagen.h"
 #include "plataforma/qt_puente.h"
@@ -30,8 +30,7 @@ constexpr double kPixelesMaximos = 40e6;
 }  // namespace
 
 QRect AreaUsada(const Mesa& mesa) {
-  const Imagen& fondo = CargaImagen(1000);
-  const QRect mesaEntera(0, 0, fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto());
+  const QRect mesaEntera(0, 0, kTamanoDeMesa.ancho, kTamanoDeMesa.alto);
   QRect area;
   for (const auto& t : mesa.tablero) {
     const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
@@ -54,8 +53,7 @@ QImage ImagenDeMesa(Mesa& mesa, QRect area, int escala) {
 }
 
 QImage ImagenDeMesa(Mesa& mesa, bool soloAreaUsada) {
-  const Imagen& fondo = CargaImagen(1000);
-  Imagen lienzo(fondo.EsNula() ? 2000 : fondo.Ancho(), fondo.EsNula() ? 1500 : fondo.Alto(), Rgb(255, 255, 255));
+  Imagen lienzo(kTamanoDeMesa.ancho, kTamanoDeMesa.alto, Rgb(255, 255, 255));
   Imagen auxiliar(1, 1);
   DibujaMesa(mesa, lienzo, auxiliar);
   const QImage entera = QImagenDe(lienzo).copy();

@@ -15,7 +15,7 @@
 #include "brenvola/mesa/redes_en_mesa.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
-#include "brenvola/recursos/recursos.h"
+#include "brenvola/mesa/ubicacion.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/lienzo.h"
 
@@ -50,17 +50,14 @@ void DibujaMesa(Mesa& mesa, Imagen& lienzo, Imagen& auxiliar, int escala, Punto 
 MesaDeTrabajo::MesaDeTrabajo(Documento& documento, QWidget* padre)
     : QAbstractScrollArea(padre), documento_(documento), mesa(documento.mesa), ventana_(viewport()) {
   setObjectName(QStringLiteral("MesaDeTrabajo"));
-  const Imagen& fondo = CargaImagen(1000);
-  wPantalla = fondo.EsNula() ? 2000 : fondo.Ancho();
-  hPantalla = fondo.EsNula() ? 1500 : fondo.Alto();
-  lienzo_ = Imagen(wPantalla, hPantalla, Rgb(255, 255, 255));
-  auxiliar_ = Imagen(1, 1);
+  // The canvas is made at the first paint: the window shows sooner without it.
+  wPantalla = kTamanoDeMesa.ancho;
+  hPantalla = kTamanoDeMesa.alto;
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setMouseTracking(true);
   // The painting covers the whole viewport: nothing to erase first.
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-  viewport()->setCursor(Qt::ArrowCursor);
   horizontalScrollBar()->setSingleStep(kPasoDeLinea);
   verticalScrollBar()->setSingleStep(kPasoDeLinea);
   connect(horizontalScrollBar(), &QScrollBar::actionTriggered, this,
@@ -274,7 +271,12 @@ void MesaDeTrabajo::paintEvent(QPaintEvent* e) {
   // was last drawn; any other draws the table again.
   const bool soloAyudas = !soloAyudas_.isEmpty() && soloAyudas_.contains(e->rect());
   soloAyudas_ = QRect();
-  if (!soloAyudas) DibujaMesa(mesa, lienzo_, auxiliar_);
+  const bool primera = lienzo_.EsNula();
+  if (primera) {
+    lienzo_ = Imagen(wPantalla, hPantalla, Rgb(255, 255, 255));
+    auxiliar_ = Imagen(1, 1);
+  }
+  if (!soloAyudas || primera) DibujaMesa(mesa, lienzo_, auxiliar_);
   QPainter p(viewport());
   p.fillRect(e->rect(), palette().window());
   // Everything below is drawn in window points (table points less the

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QTimer>
 
 #include "brenvola/app/cronograma_en_linea.h"
 #include "brenvola/app/linea_de_ordenes.h"
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
 
   FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
+  const BaseDeFuentesEnParalelo baseDeFuentes(fuentes);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("brenvola"));
   CargaTraduccionEspanola();
@@ -30,7 +32,6 @@ int main(int argc, char** argv) {
   const OpcionesDeBrenvola opciones = PreparaLineaDeBrenvola(ordenes);
   const std::optional<std::string> archivo = ProcesaOrdenes(ordenes, argc, argv);
 
-  fuentes.Espera();
   // The timing diagram is recorded and written with no window shown.
   if (ordenes.isSet(opciones.cronograma)) return GrabaCronograma(ordenes, opciones, archivo);
   const bool acepta = ordenes.isSet(opciones.pruebaAcepta);
@@ -39,15 +40,19 @@ int main(int argc, char** argv) {
   if (ordenes.isSet(opciones.comprobar)) return Comprueba(ventana, [&] { return !archivo || ventana.Abre(*archivo); });
   const bool prueba = acepta || ordenes.isSet(opciones.pruebaOrdenes);
   if (prueba) InstalaDialogos(&consola);
-  ventana.ActivaRecuperacion(CarpetaDeRecuperacion());
   ventana.show();
-  if (!prueba) ventana.MuestraInformacion();
-  // Opening a file after recovered work would throw that work away.
-  const bool recuperado = ventana.OfreceRecuperacion();
-  if (archivo && !recuperado) ventana.Abre(*archivo);
-  if (prueba) {
-    for (const QString& orden : ordenes.value(opciones.pruebaOrdenes).split(QLatin1Char(','), Qt::SkipEmptyParts))
-      ventana.Comando(orden.toInt());
-  }
+  // Recovery, the information box, the recovery offer and the file wait for
+  // the event loop, so the window is on the screen first.
+  QTimer::singleShot(0, &ventana, [&] {
+    ventana.ActivaRecuperacion(CarpetaDeRecuperacion());
+    if (!prueba) ventana.MuestraInformacion();
+    // Opening a file after recovered work would throw that work away.
+    const bool recuperado = ventana.OfreceRecuperacion();
+    if (archivo && !recuperado) ventana.Abre(*archivo);
+    if (prueba) {
+      for (const QString& orden : ordenes.value(opciones.pruebaOrdenes).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ventana.Comando(orden.toInt());
+    }
+  });
   return app.exec();
 }

@@ -57,9 +57,6 @@ constexpr int kDuracionDelRechazo = 5000;
 constexpr const char* kNivelMasLargo = "sin conexión";
 constexpr const char* kPuntoMasLargo = "(1999, 1499)";
 
-// The pictures the window loads once at creation and releases at exit.
-constexpr int kImagenesCompartidas[] = {1000, 1005, 1006, 1007, 1008, 1012, 1010, 1009, 1002, 1003, 1004};
-
 void Error(const char* texto) { MuestraMensaje(kInformacion, texto, Icono::Error, Botones::Aceptar); }
 
 }  // namespace
@@ -73,23 +70,12 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   for (int k = 1; k < 16; ++k) coloresPersonalizados_[k] = Rgb(16 * k, 16 * k, 16 * k);
   historial_ = new Historial(documento_.mesa, this);
 
-  CreaBarraDeEstado();
   CreaBarraDeHerramientas();
-  for (int numero : kImagenesCompartidas) CargaImagen(numero);
   // A fresh table with its own chip-pin port, then the supply and the clock.
   ReiniciaMesa(documento_.mesa);
   InicializaMesa(documento_.mesa);
   historial_->Reinicia();
   reloj_.Inicia();
-
-  // The timing diagram, docked below the table and hidden until asked for.
-  cronograma_ = new PanelDeCronograma(documento_.cronograma, this);
-  cronograma_->AlAvisar([this](const QString& texto) { MuestraAviso(texto); });
-  addDockWidget(Qt::BottomDockWidgetArea, cronograma_);
-  cronograma_->hide();
-  connect(cronograma_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-    if (visible) cronograma_->Actualiza();
-  });
 
   CreaMenu();
   AgregaDeshacerALaBarra();
@@ -99,7 +85,7 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   mesa_->AlRechazar([this](const QString& texto) { MuestraRechazo(texto); });
   mesa_->AlActuar([this] {
     ActualizaOscilacion();
-    if (cronograma_->isVisible()) cronograma_->Refresca();
+    if (cronograma_ != nullptr && cronograma_->isVisible()) cronograma_->Refresca();
   });
   mesa_->AlPedirMenu([this](Punto punto, QPoint global) {
     if (!PuertoSenalado(documento_.mesa, punto)) return;
@@ -112,10 +98,28 @@ VentanaPrincipal::VentanaPrincipal(QWidget* padre)
   mesa_->AlCambiarZoom([this](int porcentaje) {
     for (QAction* a : zooms_->actions()) a->setChecked(a->data().toInt() == porcentaje);
   });
+  // The status bar measures its text: the first font the window needs comes
+  // last, giving the font list filled on another core the most time.
+  CreaBarraDeEstado();
   setCentralWidget(mesa_);
   setGeometry(0, 0, 1024, 740);
   move(0, 0);
   resize(1024, 740);
+}
+
+// The timing diagram, docked below the table; "Ver" > "Cronograma" follows
+// whether it is shown, however it was shown or closed.
+PanelDeCronograma* VentanaPrincipal::PanelCronograma() {
+  if (cronograma_ != nullptr) return cronograma_;
+  cronograma_ = new PanelDeCronograma(documento_.cronograma, this);
+  cronograma_->AlAvisar([this](const QString& texto) { MuestraAviso(texto); });
+  cronograma_->hide();
+  addDockWidget(Qt::BottomDockWidgetArea, cronograma_);
+  connect(cronograma_, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+    if (visible) cronograma_->Actualiza();
+    verCronograma_->setChecked(!cronograma_->isHidden());
+  });
+  return cronograma_;
 }
 
 VentanaPrincipal::~VentanaPrincipal() {
@@ -160,12 +164,12 @@ void VentanaPrincipal::CreaMenu() {
   QMenu* edicion = barra->addMenu(QStringLiteral("&Edición"));
   QAction* deshacer = NuevaAccion(edicion, QStringLiteral("Deshacer"), kOrdenDeshacer);
   deshacer->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  deshacer->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  deshacer->setIcon(IconoDeFlecha(true));
   deshacer->setEnabled(false);
   connect(&historial_->Pila(), &QUndoStack::canUndoChanged, deshacer, &QAction::setEnabled);
   QAction* rehacer = NuevaAccion(edicion, QStringLiteral("Rehacer"), kOrdenRehacer);
   rehacer->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  rehacer->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  rehacer->setIcon(IconoDeFlecha(false));
   rehacer->setEnabled(false);
   connect(&historial_->Pila(), &QUndoStack::canRedoChanged, rehacer, &QAction::setEnabled);
   edicion->addSeparator();
@@ -195,9 +199,12 @@ void VentanaPrincipal::CreaMenu() {
   QMenu* ver = barra->addMenu(QStringLiteral("Ver"));
   QAction* niveles = NuevaAccion(ver, QStringLiteral("Ver niveles"), kOrdenVerNiveles);
   niveles->setCheckable(true);
-  QAction* cronograma = cronograma_->toggleViewAction();
-  cronograma->setText(QStringLiteral("Cronograma"));
-  ver->addAction(cronograma);
+  // The panel is built the first time it is shown, not at start-up.
+  verCronograma_ = ver->addAction(QStringLiteral("Cronograma"));
+  verCronograma_->setCheckable(true);
+  connect(verCronograma_, &QAction::toggled, this, [this](bool ver) {
+    if (ver || cronograma_ != nullptr) PanelCronograma()->setVisible(ver);
+  });
   QAction* anadir = ver->addAction(QStringLiteral("Añadir al cronograma"));
   anadir->setShortcut(QKeySequence(QStringLiteral("Ctrl+T")));
   connect(anadir, &QAction::triggered, this, [this] { AnadeAlCronograma(mesa_->Raton()); });
@@ -567,7 +574,7 @@ void VentanaPrincipal::Nuevo() {
   InicializaMesa(documento_.mesa);
   historial_->Reinicia();
   documento_.cronograma.Vacia();
-  cronograma_->Actualiza();
+  if (cronograma_ != nullptr) cronograma_->Actualiza();
   documento_.bEsNuevo = true;
   documento_.bModificado = false;
   setWindowTitle(QStringLiteral("Nuevo circuito"));
@@ -617,7 +624,7 @@ void VentanaPrincipal::Recuperado() {
   historial_->Reinicia();
   // The signals of another circuit name nothing on this one.
   documento_.cronograma.Vacia();
-  cronograma_->Actualiza();
+  if (cronograma_ != nullptr) cronograma_->Actualiza();
   documento_.bModificado = false;
   documento_.bEsNuevo = false;
   mesa_->Repinta();
@@ -689,7 +696,7 @@ bool VentanaPrincipal::AnadeAlCronograma(Punto p) {
   }
   switch (documento_.cronograma.Anade(documento_.mesa, *puerto)) {
     case Alta::Anadida:
-      cronograma_->show();
+      PanelCronograma()->show();
       cronograma_->Actualiza();
       MuestraAviso(QStringLiteral("Añadido al cronograma: %1")
                        .arg(QString::fromStdString(documento_.cronograma.Senales().back().nombre)));
@@ -714,7 +721,7 @@ void VentanaPrincipal::Tic() {
   const Efecto e = ::Tic(documento_.mesa);
   if (e.asentamientos > 0) {
     documento_.cronograma.Registra(documento_.mesa, Causa::Reloj);
-    if (cronograma_->isVisible()) cronograma_->Refresca();
+    if (cronograma_ != nullptr && cronograma_->isVisible()) cronograma_->Refresca();
   }
   if (e.repinta) mesa_->Repinta();
   mesa_->Avisa(e);

@@ -55,7 +55,8 @@ class VentanaPrincipal : public QMainWindow {
   QAction* Accion(int numero) const;
   QToolBar* BarraDeHerramientas() const { return barra_; }
   MesaDeTrabajo* Mesa() const { return mesa_; }
-  PanelDeCronograma* PanelCronograma() const { return cronograma_; }
+  // The timing diagram's panel, built on first use.
+  PanelDeCronograma* PanelCronograma();
   // "Añadir al cronograma" for table point `p`: adds the hole, terminal,
   // switch or LED there to the timing diagram and shows the panel; the status
   // bar says what happened. True when a signal was added.
@@ -146,6 +147,7 @@ class VentanaPrincipal : public QMainWindow {
   // The mapping of the last check of each circuit file while the program runs.
   std::map<std::string, Asignacion> asignaciones_;
   PanelDeCronograma* cronograma_ = nullptr;
+  QAction* verCronograma_ = nullptr;  // "Ver" > "Cronograma"
 
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text
