@@ -9,6 +9,7 @@
 #include "plataforma/comprobacion.h"
 #include "plataforma/dialogos.h"
 #include "plataforma/dialogos_consola.h"
+#include "plataforma/estilo.h"
 #include "plataforma/ordenes_qt.h"
 #include "plataforma/recuperacion.h"
 
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
   FuentesEnParalelo fuentes;
   QApplication app(argc, argv);
   const BaseDeFuentesEnParalelo baseDeFuentes(fuentes);
+  QApplication::setStyle(new EstiloDeLaAplicacion);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("brenvola"));
   CargaTraduccionEspanola();
