@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -29,9 +31,12 @@ void FuentesEnParalelo::Espera() {
 }
 
 // Qt's font database is thread-safe: the first font the window asks for
-// waits on its lock while this fills it.
+// waits on its lock while this fills it. Measuring the application's font
+// once also leaves its fallback fonts (a fontconfig sort) in the database's
+// shared cache; the font engine itself is the thread's own.
 BaseDeFuentesEnParalelo::BaseDeFuentesEnParalelo(FuentesEnParalelo& fuentes)
     : hilo_([&fuentes] {
         fuentes.Espera();
         QFontDatabase::families();
+        QFontMetrics(QGuiApplication::font()).height();
       }) {}
