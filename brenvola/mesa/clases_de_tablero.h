@@ -1,14 +1,15 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <string>
 
 #include "brenvola/circuit/geometria.h"
 #include "brenvola/circuit/tablero.h"
 #include "plataforma/punto.h"
 
 // Every kind of board the table knows, one row each: what the table, the
-// circuit file, the net queries and the main window's menu need of it. Adding
-// a kind is its class and one row in clases_de_tablero.cpp.
+// circuit file, the net queries, the timing diagram and the main window's menu
+// need of it. Adding a kind is its class and one row in clases_de_tablero.cpp.
 
 // Command numbers of the kinds' menu entries.
 enum OrdenDeTablero : int {
@@ -57,6 +58,10 @@ struct ClaseDeTablero {
   // The centre of port i in board coordinates (i within the board's ports);
   // nullptr for a kind whose ports are not joined by wires.
   Punto (*centroDePuerto)(int i);
+  // The name the timing diagram gives port i when nothing else names it
+  // ("Interruptor 3", "Riel superior 1.2"); nullptr for a kind whose points
+  // are named by board and number.
+  std::string (*nombreDePuerto)(int i);
   Mando mando;
   // Placed with its own place, pictures and nodes instead of the table's
   // placement step, shared pictures and node numbering.

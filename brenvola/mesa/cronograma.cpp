@@ -1,11 +1,11 @@
 #include "brenvola/mesa/cronograma.h"
 
 #include <algorithm>
-#include <array>
 
 #include "brenvola/boards/geometrias.h"
 #include "brenvola/boards/tablero_de_controles.h"
 #include "brenvola/mesa/asentamiento.h"
+#include "brenvola/mesa/clases_de_tablero.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/operaciones.h"
 #include "brenvola/mesa/redes_en_mesa.h"
@@ -193,43 +193,15 @@ std::optional<PuertoDeTablero> PuertoSenalado(Mesa& mesa, Punto punto) {
 std::string NombrePorDefecto(const Mesa& mesa, PuertoDeTablero p) {
   if (p.tablero == nullptr) return {};
   const int i = p.puerto;
-  switch (p.tablero->Tipo()) {
-    case kProtoboard: {
-      if (const std::optional<PatillaEnMesa> patilla = PatillaBajo(mesa, p.tablero->DireccionDePuerto(i))) {
-        std::string texto = patilla->parte + " patilla " + std::to_string(patilla->numero);
-        if (!patilla->nombre.empty()) texto.append(" (").append(patilla->nombre).append(")");
-        return texto;
-      }
-      if (i < 640) {
-        const int bloque = i / 320, resto = i % 320;
-        const char fila = static_cast<char>('A' + 5 * bloque + resto % 5);
-        return "Protoboard " + std::string(1, fila) + std::to_string(resto / 5 + 1);
-      }
-      const bool superior = i < 760;
-      const int r = superior ? i - 640 : i - 760;
-      return std::string(superior ? "Riel superior " : "Riel inferior ") + std::to_string(r / 60 + 1) + "." +
-             std::to_string(r % 60 + 1);
-    }
-    case kInterruptores:
-    case kPulsadores: {
-      const bool llaves = p.tablero->Tipo() == kInterruptores;
-      if (i == TableroDeControles::kPuertoVcc) return llaves ? "Interruptores VCC" : "Pulsadores VCC";
-      if (i == TableroDeControles::kPuertoGnd) return llaves ? "Interruptores GND" : "Pulsadores GND";
-      return (llaves ? "Interruptor " : "Pulsador ") + std::to_string(i / 3 + 1);
-    }
-    case kLeds: return i < 8 ? "Led " + std::to_string(i + 1) : "Leds GND";
-    case kSieteSegmentos:
-      if (i >= 32) return "Display VCC";
-      return "Display " + std::to_string(i / 8 + 1) + " segmento " + std::string(1, "abcdefgp"[i % 8]);
-    case kTemporizadores: {
-      static constexpr std::array<const char*, 4> kFrecuencias = {"10 Hz", "5 Hz", "2 Hz", "1 Hz"};
-      if (i == geometria::Temporizadores::kPuertoVcc) return "Reloj VCC";
-      if (i == geometria::Temporizadores::kPuertoGnd) return "Reloj GND";
-      return std::string("Reloj ") + kFrecuencias[static_cast<size_t>(std::clamp(i / 3, 0, 3))];
-    }
-    case kFuenteDC: return i < 4 ? "VCC" : "GND";
-    default: return "Tablero " + std::to_string(p.tablero->Identificador()) + " punto " + std::to_string(i + 1);
+  // A hole with a chip pin in it is named after the pin.
+  if (const std::optional<PatillaEnMesa> patilla = PatillaBajo(mesa, p.tablero->DireccionDePuerto(i))) {
+    std::string texto = patilla->parte + " patilla " + std::to_string(patilla->numero);
+    if (!patilla->nombre.empty()) texto.append(" (").append(patilla->nombre).append(")");
+    return texto;
   }
+  const ClaseDeTablero* clase = ClaseDe(p.tablero->Tipo());
+  if (clase != nullptr && clase->nombreDePuerto != nullptr) return clase->nombreDePuerto(i);
+  return "Tablero " + std::to_string(p.tablero->Identificador()) + " punto " + std::to_string(i + 1);
 }
 
 std::vector<PuertoDeTablero> PuertosLlamados(const Mesa& mesa, std::string_view nombre) {

@@ -297,6 +297,45 @@ TEST_F(Senales, DefaultNamesSayWhatThePointIs) {
     EXPECT_EQ(NombrePorDefecto(mesa, EnTablero(tableros[k.tablero], k.puerto)), k.nombre) << k.nombre;
 }
 
+// The kinds and points the case above leaves out, and a kind that names no point.
+TEST_F(Senales, EveryKindOfBoardNamesItsPoints) {
+  Tablero* botones = ColocaTablero(mesa, kPulsadores);
+  Tablero* display = ColocaTablero(mesa, kSieteSegmentos);
+  Tablero* pla = ColocaTablero(mesa, kPLA);
+  const std::string punto = "Tablero " + std::to_string(pla->Identificador()) + " punto 1";
+  struct Caso {
+    Tablero* tablero;
+    int puerto;
+    std::string nombre;
+  } casos[] = {
+      {llaves, 0, "Interruptor 1"},
+      {llaves, 23, "Interruptor 8"},
+      {llaves, TableroDeControles::kPuertoGnd, "Interruptores GND"},
+      {botones, 3, "Pulsador 2"},
+      {botones, TableroDeControles::kPuertoVcc, "Pulsadores VCC"},
+      {botones, TableroDeControles::kPuertoGnd, "Pulsadores GND"},
+      {leds, 7, "Led 8"},
+      {display, 0, "Display 1 segmento a"},
+      {display, 14, "Display 2 segmento g"},
+      {display, 31, "Display 4 segmento p"},
+      {display, 32, "Display VCC"},
+      {p, Arriba(59, 4), "Protoboard E60"},
+      {p, Abajo(59, 0), "Protoboard F60"},
+      {p, RielSuperior(0, 59), "Riel superior 1.60"},
+      {p, RielInferior(1, 0), "Riel inferior 2.1"},
+      {mesa.fuentedc, 0, "VCC"},
+      {mesa.fuentedc, 3, "VCC"},
+      {mesa.fuentedc, 4, "GND"},
+      {mesa.reloj, 3, "Reloj 5 Hz"},
+      {mesa.reloj, 6, "Reloj 2 Hz"},
+      {mesa.reloj, TableroDeTemporizadores::kPuertoVcc, "Reloj VCC"},
+      {mesa.reloj, TableroDeTemporizadores::kPuertoGnd, "Reloj GND"},
+      {pla, 0, punto},
+  };
+  for (const Caso& k : casos) EXPECT_EQ(NombrePorDefecto(mesa, {k.tablero, k.puerto}), k.nombre) << k.nombre;
+  EXPECT_EQ(NombrePorDefecto(mesa, {}), "");
+}
+
 TEST_F(Senales, PointingAtALeverOrALampMeansItsTerminal) {
   const Punto palanca = TableroDeInterruptores::PosicionDeInterruptor(2);
   const std::optional<PuertoDeTablero> a =
@@ -395,9 +434,15 @@ TEST_F(Senales, GroupsOfTwoToEightDifferentSignals) {
   struct Caso {
     std::vector<int> grupo;
     bool valido;
-  } casos[] = {{{0, 1}, true},        {{3, 2, 1, 0}, true}, {{0, 1, 2, 3, 4, 5, 6, 7}, true},
-               {{0}, false},          {{0, 1, 2, 3, 4, 5, 6, 7, 8}, false}, {{1, 1}, false},
-               {{0, 9}, false},       {{-1, 0}, false},     {{}, true}};
+  } casos[] = {{{0, 1}, true},
+               {{3, 2, 1, 0}, true},
+               {{0, 1, 2, 3, 4, 5, 6, 7}, true},
+               {{0}, false},
+               {{0, 1, 2, 3, 4, 5, 6, 7, 8}, false},
+               {{1, 1}, false},
+               {{0, 9}, false},
+               {{-1, 0}, false},
+               {{}, true}};
   for (const Caso& k : casos) {
     ASSERT_TRUE(c.Agrupa({4, 5}));
     EXPECT_EQ(c.Agrupa(k.grupo), k.valido) << k.grupo.size();
