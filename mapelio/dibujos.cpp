@@ -1,5 +1,6 @@
 #include "mapelio/dibujos.h"
 
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
@@ -61,7 +62,34 @@ QPixmap Glifo(const std::function<void(QPainter&)>& dibuja) {
   return pm;
 }
 
+// Draws its picture when first asked for it, then answers as an icon of that picture does.
+class MotorAlPintar : public QIconEngine {
+ public:
+  MotorAlPintar(QPixmap (*dibujo)(), QSize tamano) : dibujo_(dibujo), tamano_(tamano) {}
+  void paint(QPainter* p, const QRect& r, QIcon::Mode modo, QIcon::State estado) override {
+    Icono().paint(p, r, Qt::AlignCenter, modo, estado);
+  }
+  QPixmap pixmap(const QSize& tamano, QIcon::Mode modo, QIcon::State estado) override {
+    return Icono().pixmap(tamano, modo, estado);
+  }
+  QSize actualSize(const QSize& tamano, QIcon::Mode, QIcon::State) override {
+    return tamano_.boundedTo(tamano);
+  }
+  QIconEngine* clone() const override { return new MotorAlPintar(*this); }
+
+ private:
+  const QIcon& Icono() {
+    if (icono_.isNull()) icono_ = QIcon(dibujo_());
+    return icono_;
+  }
+  QPixmap (*dibujo_)();
+  QSize tamano_;
+  QIcon icono_;
+};
+
 }  // namespace
+
+QIcon IconoAlPintar(QPixmap (*dibujo)(), QSize tamano) { return QIcon(new MotorAlPintar(dibujo, tamano)); }
 
 QFont FuenteAgency(int pixeles, bool negrita) {
   return Fuente(QStringLiteral("Liberation Sans Narrow"), pixeles, negrita);

@@ -28,6 +28,10 @@ QPixmap GlifoBorrar();
 QPixmap GlifoImprimir();
 QPixmap GlifoOk();
 
+// The icon of picture `dibujo`, `tamano` pixels big, drawn the first time something paints
+// it rather than now: a glyph with text would load its font before the window is up.
+QIcon IconoAlPintar(QPixmap (*dibujo)(), QSize tamano);
+
 // The three 16 x 16 pictures of the solutions tree: 0 green plus, 1 black equals,
 // 2 small black square.
 QPixmap ImagenArbol(int indice);

@@ -237,7 +237,7 @@ class TForm1 : public QWidget {
   void ColocaEtiquetas();
   Entrada ValorElegido() const;
   void LimpiaResaltado();
-  QToolButton* BotonRapido(const char* nombre, int x, const QPixmap& glifo, const QString& leyenda,
+  QToolButton* BotonRapido(const char* nombre, int x, QPixmap (*glifo)(), const QString& leyenda,
                            QLabel** etiqueta = nullptr);
   QLabel* Leyenda(const QString& texto, int x, int ancho);
 

@@ -20,7 +20,7 @@ void TForm1::CreaPanel() {
 
   Image2 = new ImagenPulsable(SetUp);
   Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setPixmap(dibujos::Logo());
+  Image2->DibujaAlPintar(dibujos::Logo);
   Image2->setGeometry(4, 4, 269, 77);
 
   lblVersion = new QLabel(SetUp);
@@ -31,16 +31,16 @@ void TForm1::CreaPanel() {
 
   Image4 = new ImagenPulsable(SetUp);
   Image4->setObjectName(QStringLiteral("Image4"));
-  Image4->setPixmap(dibujos::Informacion());
+  Image4->DibujaAlPintar(dibujos::Informacion);
   Image4->setGeometry(272, 56, 21, 21);
   Image4->setCursor(Qt::PointingHandCursor);
   Image4->setToolTip(QStringLiteral("Acerca de programa..."));
   connect(Image4, &ImagenPulsable::Click, this, &TForm1::Image4Click);
 
-  sbAbrir = BotonRapido("sbAbrir", 304, dibujos::GlifoAbrir(), QStringLiteral("Abrir"));
-  sbSalvar = BotonRapido("sbSalvar", 368, dibujos::GlifoGuardar(), QStringLiteral("Guardar"));
-  sbHazlo = BotonRapido("sbHazlo", 432, dibujos::GlifoResolver(), QStringLiteral("Resolver"));
-  SpeedButton1 = BotonRapido("SpeedButton1", 496, dibujos::GlifoNombres(), QStringLiteral("Nom. Vars."));
+  sbAbrir = BotonRapido("sbAbrir", 304, dibujos::GlifoAbrir, QStringLiteral("Abrir"));
+  sbSalvar = BotonRapido("sbSalvar", 368, dibujos::GlifoGuardar, QStringLiteral("Guardar"));
+  sbHazlo = BotonRapido("sbHazlo", 432, dibujos::GlifoResolver, QStringLiteral("Resolver"));
+  SpeedButton1 = BotonRapido("SpeedButton1", 496, dibujos::GlifoNombres, QStringLiteral("Nom. Vars."));
   connect(sbAbrir, &QToolButton::clicked, this, &TForm1::sbAbrirClick);
   connect(sbSalvar, &QToolButton::clicked, this, &TForm1::sbSalvarClick);
   connect(sbHazlo, &QToolButton::clicked, this, &TForm1::sbHazloClick);
@@ -65,7 +65,7 @@ void TForm1::CreaPanel() {
   Leyenda(QStringLiteral("Click-Insertar"), 634, 82);
   Image1 = new ImagenPulsable(SetUp);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(dibujos::Raton());
+  Image1->DibujaAlPintar(dibujos::Raton);
   Image1->setGeometry(636, 32, 37, 37);
   Image1->setToolTip(QStringLiteral("Click-Insertar"));
   connect(Image1, &ImagenPulsable::Click, this, &TForm1::LockClick);
@@ -82,36 +82,36 @@ void TForm1::CreaPanel() {
   rbPonX = radio("rbPonX", QStringLiteral("X"), 56);
   rbPon1->setChecked(true);
 
-  sbBorrar = BotonRapido("sbBorrar", 716, dibujos::GlifoBorrar(), QStringLiteral("Borrar"), &lblBorrar);
+  sbBorrar = BotonRapido("sbBorrar", 716, dibujos::GlifoBorrar, QStringLiteral("Borrar"), &lblBorrar);
   lblBorrar->setObjectName(QStringLiteral("lblBorrar"));
-  sbPrint = BotonRapido("sbPrint", 784, dibujos::GlifoImprimir(), QStringLiteral("Imprimir"));
+  sbPrint = BotonRapido("sbPrint", 784, dibujos::GlifoImprimir, QStringLiteral("Imprimir"));
   connect(sbBorrar, &QToolButton::clicked, this, &TForm1::sbBorrarClick);
   connect(sbPrint, &QToolButton::clicked, this, &TForm1::sbPrintClick);
 
   Leyenda(QStringLiteral("Bloqueo"), 856, 60);
   Lock = new ImagenPulsable(SetUp);
   Lock->setObjectName(QStringLiteral("Lock"));
-  Lock->setPixmap(dibujos::CandadoCerrado());
+  Lock->DibujaAlPintar(dibujos::CandadoCerrado);
   Lock->setGeometry(860, 26, 49, 49);
   Lock->setToolTip(QStringLiteral("Desbloquear"));
   Unlock = new ImagenPulsable(SetUp);
   Unlock->setObjectName(QStringLiteral("Unlock"));
-  Unlock->setPixmap(dibujos::CandadoAbierto());
+  Unlock->DibujaAlPintar(dibujos::CandadoAbierto);
   Unlock->setGeometry(860, 24, 57, 53);
   Unlock->setToolTip(QStringLiteral("Bloquear"));
   connect(Lock, &ImagenPulsable::Click, this, &TForm1::LockClick);
   connect(Unlock, &ImagenPulsable::Click, this, &TForm1::UnlockClick);
 }
 
-QToolButton* TForm1::BotonRapido(const char* nombre, int x, const QPixmap& glifo, const QString& leyenda,
+QToolButton* TForm1::BotonRapido(const char* nombre, int x, QPixmap (*glifo)(), const QString& leyenda,
                                  QLabel** etiqueta) {
   QLabel* l = Leyenda(leyenda, x - 8, 69);
   if (etiqueta != nullptr) *etiqueta = l;
   auto* b = new QToolButton(SetUp);
   b->setObjectName(QString::fromLatin1(nombre));
   b->setGeometry(x, 24, 53, 53);
-  b->setIcon(QIcon(glifo));
   b->setIconSize(QSize(32, 32));
+  b->setIcon(dibujos::IconoAlPintar(glifo, b->iconSize()));
   b->setAutoRaise(false);
   b->setToolTip(leyenda);
   return b;

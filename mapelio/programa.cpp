@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QTimer>
 #include <iostream>
 
 #include "mapelio/montar.h"
@@ -182,11 +183,15 @@ int main(int argc, char** argv) {
     return Comprueba(Form1, [&] { return (!archivo || Form1.AbreKDF(*archivo)) && EscribeSalidas(Form1, ordenes); });
   const bool prueba = acepta || ordenes.isSet(QStringLiteral("prueba-entradas"));
   if (prueba) InstalaDialogos(&consola);
-  Form1.ActivaRecuperacion(CarpetaDeRecuperacion());
   Form1.show();
-  // Opening a file after recovered work would throw that work away.
-  const bool recuperado = Form1.OfreceRecuperacion();
-  if (archivo && !recuperado) Form1.AbreKDF(*archivo);
-  if (prueba) EscribeEntradas(Form1, ordenes.value(QStringLiteral("prueba-entradas")));
+  // Recovery, its offer, the file and the test entries wait for the event loop, so the
+  // window is on the screen first.
+  QTimer::singleShot(0, &Form1, [&] {
+    Form1.ActivaRecuperacion(CarpetaDeRecuperacion());
+    // Opening a file after recovered work would throw that work away.
+    const bool recuperado = Form1.OfreceRecuperacion();
+    if (archivo && !recuperado) Form1.AbreKDF(*archivo);
+    if (prueba) EscribeEntradas(Form1, ordenes.value(QStringLiteral("prueba-entradas")));
+  });
   return app.exec();
 }
