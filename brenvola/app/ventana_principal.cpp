@@ -179,22 +179,9 @@ void VentanaPrincipal::CreaMenu() {
   AgregaTableros(tableros, Menu::Tableros);
   NuevaAccion(tableros, QStringLiteral("Temporizador"), kOrdenTemporizador);
 
-  // The chip menu follows the catalogue: each entry's path names the menu and
-  // its nested submenus, created in the order they first appear.
-  QMenu* ttl = barra->addMenu(QStringLiteral("Circuitos TTL"));
-  std::map<QString, QMenu*> submenus{{QStringLiteral("/Circuitos TTL"), ttl}};
-  for (const EntradaDeCatalogo& e : Catalogo()) {
-    QMenu* menu = ttl;
-    QString ruta;
-    for (const char* parte : e.ruta) {
-      if (parte == nullptr) break;
-      ruta += QStringLiteral("/") + QString::fromUtf8(parte);
-      auto it = submenus.find(ruta);
-      if (it == submenus.end()) it = submenus.emplace(ruta, menu->addMenu(QString::fromUtf8(parte))).first;
-      menu = it->second;
-    }
-    NuevaAccion(menu, QString::fromUtf8(e.texto), e.codigo);
-  }
+  // The 88 chips fill their nested submenus the first time the menu opens.
+  chips_ = barra->addMenu(QStringLiteral("Circuitos TTL"));
+  connect(chips_, &QMenu::aboutToShow, this, &VentanaPrincipal::LlenaMenuDeChips);
 
   QMenu* ver = barra->addMenu(QStringLiteral("Ver"));
   QAction* niveles = NuevaAccion(ver, QStringLiteral("Ver niveles"), kOrdenVerNiveles);
@@ -352,8 +339,31 @@ QString VentanaPrincipal::TextoDeEstado(int i) const {
   return estado_[static_cast<size_t>(i)]->text();
 }
 
-QAction* VentanaPrincipal::Accion(int numero) const {
+// The chip menu follows the catalogue: each entry's path names the menu and
+// its nested submenus, created in the order they first appear.
+void VentanaPrincipal::LlenaMenuDeChips() {
+  if (!chips_->isEmpty()) return;
+  std::map<QString, QMenu*> submenus{{QStringLiteral("/Circuitos TTL"), chips_}};
+  for (const EntradaDeCatalogo& e : Catalogo()) {
+    QMenu* menu = chips_;
+    QString ruta;
+    for (const char* parte : e.ruta) {
+      if (parte == nullptr) break;
+      ruta += QStringLiteral("/") + QString::fromUtf8(parte);
+      auto it = submenus.find(ruta);
+      if (it == submenus.end()) it = submenus.emplace(ruta, menu->addMenu(QString::fromUtf8(parte))).first;
+      menu = it->second;
+    }
+    NuevaAccion(menu, QString::fromUtf8(e.texto), e.codigo);
+  }
+}
+
+QAction* VentanaPrincipal::Accion(int numero) {
   auto it = acciones_.find(numero);
+  if (it == acciones_.end() && chips_->isEmpty()) {
+    LlenaMenuDeChips();
+    it = acciones_.find(numero);
+  }
   return it == acciones_.end() ? nullptr : it->second;
 }
 

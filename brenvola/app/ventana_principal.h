@@ -52,7 +52,7 @@ class VentanaPrincipal : public QMainWindow {
   void Tic();
 
   // The menu item of a command, or nullptr.
-  QAction* Accion(int numero) const;
+  QAction* Accion(int numero);
   QToolBar* BarraDeHerramientas() const { return barra_; }
   MesaDeTrabajo* Mesa() const { return mesa_; }
   // The timing diagram's panel, built on first use.
@@ -90,6 +90,7 @@ class VentanaPrincipal : public QMainWindow {
 
  private:
   void CreaMenu();
+  void LlenaMenuDeChips();
   void CreaBarraDeHerramientas();
   void AgregaDeshacerALaBarra();
   void CreaBarraDeEstado();
@@ -148,6 +149,7 @@ class VentanaPrincipal : public QMainWindow {
   std::map<std::string, Asignacion> asignaciones_;
   PanelDeCronograma* cronograma_ = nullptr;
   QAction* verCronograma_ = nullptr;  // "Ver" > "Cronograma"
+  QMenu* chips_ = nullptr;            // "Circuitos TTL"
 
   Temporizador reloj_;
   QTimer* avisoDeRechazo_ = nullptr;  // clears the refusal text

@@ -118,6 +118,7 @@ TEST_F(ArranqueTest, MenuBarHoldsEveryMenuAndCommand) {
 TEST_F(ArranqueTest, ChipMenuFollowsTheCatalogue) {
   QMenu* ttl = Menu(ventana->menuBar(), QStringLiteral("Circuitos TTL"));
   ASSERT_NE(ttl, nullptr);
+  emit ttl->aboutToShow();  // the menu fills as it opens
   std::vector<std::pair<QString, int>> hojas;  // "path|text", number
   std::function<void(QMenu*, QString)> recorre = [&](QMenu* m, QString ruta) {
     for (QAction* a : m->actions()) {
