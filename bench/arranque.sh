@@ -14,8 +14,10 @@ cmake --build "$build" --target ventana_vacia arranque_medidor brenvola mapelio 
 
 tmp="$(mktemp -d)"
 xvfb=""
+bus=""
 limpia() {
   [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  [ -n "$bus" ] && kill "$bus" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap limpia EXIT
@@ -38,6 +40,15 @@ export DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb
 export HOME="$tmp/casa" XDG_DATA_HOME="$tmp/casa/.local/share" XDG_CONFIG_HOME="$tmp/casa/.config"
 export XDG_RUNTIME_DIR="$tmp/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# A session bus of our own, as every desktop session has: without one, Qt's
+# accessibility layer tries to launch a bus (dbus-launch) at the first
+# accessible change of a window, which no user's desktop start pays.
+if command -v dbus-daemon >/dev/null; then
+  dbus-daemon --session --fork --nopidfile --print-address=5 --print-pid=6 5>"$tmp/bus" 6>"$tmp/bus.pid"
+  bus="$(cat "$tmp/bus.pid")"
+  export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$tmp/bus")"
+fi
 
 programas=(ventana_vacia brenvola mapelio)
 declare -A rutas=([ventana_vacia]="$build/bench/ventana_vacia" [brenvola]="$build/brenvola" [mapelio]="$build/mapelio")

@@ -12,7 +12,7 @@ paquetes=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool imagemagick poppler-utils libxcb1-dev
+  xvfb xauth xdotool imagemagick poppler-utils libxcb1-dev dbus-daemon
   desktop-file-utils xdg-utils shared-mime-info lintian appstream
 )
 faltan=()
