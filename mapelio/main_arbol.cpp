@@ -48,6 +48,10 @@ void TForm1::CreaArbol() {
   tvSolu->setObjectName(QStringLiteral("tvSolu"));
   tvSolu->setGeometry(764, 116, 165, 513);
   tvSolu->setHeaderHidden(true);
+  // The column's smallest width, which Qt would work out from the font's widest letter
+  // (loading the font before the window is up) for this header nobody sees: none, the column
+  // is as wide as its texts.
+  tvSolu->header()->setMinimumSectionSize(0);
   tvSolu->setColumnCount(1);
   tvSolu->setIndentation(19);
   tvSolu->setIconSize(QSize(16, 16));
@@ -56,11 +60,15 @@ void TForm1::CreaArbol() {
   tvSolu->setToolTip(QStringLiteral("Soluciones"));
   tvSolu->setFont(dibujos::FuenteAgency(15));
   ColoreaArbol(tvSolu, false);
-  // Whole terms, however long: the column is as wide as its widest text and the tree scrolls
-  // sideways when that is wider than the view.
+  // Whole terms, however long: the column is as wide as its widest text shown and the tree
+  // scrolls sideways when that is wider than the view. It is sized whenever what it shows
+  // changes rather than by the header's own sizing to contents, which would measure the
+  // header's hidden label with the tree's font before the window is up.
   tvSolu->setTextElideMode(Qt::ElideNone);
   tvSolu->header()->setStretchLastSection(false);
-  tvSolu->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+  const auto ajustaColumna = [this] { tvSolu->resizeColumnToContents(0); };
+  connect(tvSolu, &QTreeWidget::itemExpanded, this, ajustaColumna);
+  connect(tvSolu, &QTreeWidget::itemCollapsed, this, ajustaColumna);
   tvSolu->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   tvSolu->viewport()->installEventFilter(this);
   // A click on a node, or the arrow keys moving the selection, light its cells on the map.
@@ -174,6 +182,7 @@ void TForm1::ReconstruyeArbol() {
   }
   tvSolu->setUpdatesEnabled(true);
   tvSolu->expandAll();
+  tvSolu->resizeColumnToContents(0);
   ActualizaCopiar();
   ActualizaMontaje();
 }
