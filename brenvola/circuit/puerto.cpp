@@ -22,16 +22,34 @@ namespace {
 // works on. Each thread draws its marks from a range of its own, so a table
 // one thread wrote and another writes next never takes an old mark for the
 // current one.
+//
+// Every port write reaches this, so it is plain data with a constant initial
+// value: reaching it costs no first-use check. The thread's first write finds
+// no list yet and arms it (Arma).
 struct Escrituras {
   std::uint64_t ultima;
-  std::vector<Puerto*> pendientes;
+  std::vector<Puerto*>* pendientes;
 };
+
+constinit thread_local Escrituras escrituras{0, nullptr};
 
 std::atomic<std::uint64_t> hilos{0};
 
-Escrituras& EscriturasDelHilo() {
-  thread_local Escrituras escrituras{(hilos.fetch_add(1, std::memory_order_relaxed) + 1) << 40, {}};
-  return escrituras;
+// The thread's first write: the thread's range of marks, and its list, which
+// lives until the thread ends. It hands back the thread's record so that the
+// write goes on from the one address it already has.
+[[gnu::cold, gnu::noinline]] Escrituras* Arma() {
+  thread_local std::vector<Puerto*> lista;
+  escrituras.pendientes = &lista;
+  escrituras.ultima = (hilos.fetch_add(1, std::memory_order_relaxed) + 1) << 40;
+  return &escrituras;
+}
+
+inline Escrituras& EscriturasDelHilo() {
+  Escrituras* e = &escrituras;
+  if (e->pendientes == nullptr) [[unlikely]]
+    e = Arma();
+  return *e;
 }
 
 }  // namespace
@@ -61,7 +79,7 @@ template <class Asigna>
 void EscrituraEsparcida(Puerto* inicio, Asigna asigna) {
   Escrituras& e = EscriturasDelHilo();
   const std::uint64_t marca = ++e.ultima;
-  std::vector<Puerto*>& pendientes = e.pendientes;
+  std::vector<Puerto*>& pendientes = *e.pendientes;
   pendientes.clear();
   EscribeTira(inicio, marca, asigna, pendientes);
   while (!pendientes.empty()) {

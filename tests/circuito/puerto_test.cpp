@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "brenvola/boards/tablero_de_leds.h"
@@ -38,6 +39,18 @@ TEST(Puerto, TipoOriginalNoSeEsparce) {
   EXPECT_EQ(t[1].Tipo(), 'S');
   EXPECT_EQ(t[0].Tipo(), 'F');
   EXPECT_EQ(t[2].TipoOriginal(), 'F');
+}
+
+// A write marks the ports it reaches so that it visits each once. A second
+// thread writing a net the first one wrote must not find its own mark on it
+// already: the far strip would be taken as written and keep the old level.
+TEST(Puerto, CadaHiloEscribeConMarcasPropias) {
+  Tiras t{3, 3};
+  ConectaPuertos(&t[1], &t[4]);
+  std::thread([&] { t[0].Estado('1'); }).join();
+  for (int i = 0; i < 6; ++i) ASSERT_EQ(t[i].Estado(), '1') << i;
+  std::thread([&] { t[0].Estado('0'); }).join();
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(t[i].Estado(), '0') << i;
 }
 
 // Hole A1 (port 0) wired to hole A10 (port 45): columns 1 (ports 0..4) and 10
