@@ -85,7 +85,7 @@ constexpr ClaseDeTablero kClases[] = {
      {1009, g::Temporizadores::kTamano}, {}, {}, 6, TableroDeTemporizadores::CentroDePuerto, NombreEnReloj,
      Mando::Ninguno},
     {kPLA, Menu::Tutoriales, "PLA de 4 x 8 x 4", "PLA", kOrdenPLA, Crea<TableroPLA>, {}, {}, {}, 0, nullptr, nullptr,
-     Mando::Ninguno, true},
+     Mando::Ninguno},
 };
 
 }  // namespace

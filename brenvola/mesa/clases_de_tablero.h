@@ -63,9 +63,11 @@ struct ClaseDeTablero {
   // are named by board and number.
   std::string (*nombreDePuerto)(int i);
   Mando mando;
-  // Placed with its own place, pictures and nodes instead of the table's
-  // placement step, shared pictures and node numbering.
-  bool propio = false;
+
+  // A kind with no shared picture draws itself: it is placed with its own
+  // place, pictures and nodes instead of the table's placement step, shared
+  // pictures and node numbering.
+  constexpr bool Propio() const { return fondo.numero == 0; }
 };
 
 // Every kind, in menu order.

@@ -49,7 +49,7 @@ int NodosReservados(int tipo) {
 
 void AsignaImagenes(Tablero& t) {
   const ClaseDeTablero* c = ClaseDe(t.Tipo());
-  if (c == nullptr || c->fondo.numero == 0) return;
+  if (c == nullptr || c->Propio()) return;
   // Drawn when the board is first painted: building a circuit draws nothing.
   t.ImagenDeFondo(ImagenDeRecurso(c->fondo.numero), c->fondo.tamano.ancho, c->fondo.tamano.alto);
   if (c->entrada.numero != 0)
@@ -68,7 +68,7 @@ Tablero* ColocaTablero(Mesa& mesa, int tipo) {
   if (c == nullptr) return nullptr;
   std::unique_ptr<Tablero> t = c->crea(CargaImagen);
   EncuentraUbicacion(mesa);
-  if (c->propio) {
+  if (c->Propio()) {
     // A board that keeps its own pictures and nodes, proposed at the corner.
     const Punto lugar = UbicacionLibre(mesa, t->Tipo() == kPLA ? geometria::PLA::kTamano : c->fondo.tamano, {0, 0});
     t->UbicaEn(lugar.x, lugar.y);

@@ -87,6 +87,18 @@ TEST_F(MesaNueva, ElPasoDiagonalNoSeReiniciaConUnCircuitoNuevo) {
   EXPECT_EQ(p->Identificador(), 3);
 }
 
+// The PLA board draws itself: it is proposed at the table's corner, not on
+// the diagonal step, and takes no node numbers. The supply, [10..86] x
+// [175..302], keeps it from (0, 0); the nearest free place is 100 to the right.
+TEST_F(MesaNueva, LaPLASeColocaJuntoALaEsquinaSinNodos) {
+  const int nodos = mesa.nodoBase;
+  Tablero* t = ColocaTablero(mesa, kPLA);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ((Punto{t->EsquinaX(), t->EsquinaY()}), (Punto{100, 0}));
+  EXPECT_EQ(t->Identificador(), 3);
+  EXPECT_EQ(mesa.nodoBase, nodos);
+}
+
 struct CasoDeColocacion {
   int tipo;
   int ancho, alto;
@@ -137,7 +149,7 @@ TEST(ClasesDeTablero, CadaFilaDescribeElTableroQueCrea) {
     Tablero* t = ColocaTablero(mesa, c.tipo);
     ASSERT_NE(t, nullptr);
     EXPECT_EQ(t->Tipo(), c.tipo);
-    if (!c.propio) {
+    if (!c.Propio()) {
       EXPECT_EQ(t->Anchura(), c.fondo.tamano.ancho);
       EXPECT_EQ(t->Altura(), c.fondo.tamano.alto);
     }
