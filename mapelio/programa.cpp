@@ -168,7 +168,6 @@ int main(int argc, char** argv) {
   const BaseDeFuentesEnParalelo baseDeFuentes(fuentes);
   // The desktop entry the window belongs to, for the desktop's task list and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("mapelio"));
-  CargaTraduccionEspanola();
 
   QCommandLineParser ordenes;
   const QCommandLineOption& comprobar = PreparaLinea(ordenes);
@@ -179,14 +178,18 @@ int main(int argc, char** argv) {
   TForm1 Form1;
   const bool escribe = std::any_of(Salidas().begin(), Salidas().end(),
                                    [&](const QCommandLineOption& o) { return ordenes.isSet(o); });
-  if (ordenes.isSet(comprobar) || escribe)
+  if (ordenes.isSet(comprobar) || escribe) {
+    CargaTraduccionEspanola();
     return Comprueba(Form1, [&] { return (!archivo || Form1.AbreKDF(*archivo)) && EscribeSalidas(Form1, ordenes); });
+  }
   const bool prueba = acepta || ordenes.isSet(QStringLiteral("prueba-entradas"));
   if (prueba) InstalaDialogos(&consola);
   Form1.show();
-  // Recovery, its offer, the file and the test entries wait for the event loop, so the
-  // window is on the screen first.
+  // Qt's own Spanish texts (none is in the window's first frame: they are in its boxes and
+  // menus), recovery, its offer, the file and the test entries wait for the event loop, so
+  // the window is on the screen first.
   QTimer::singleShot(0, &Form1, [&] {
+    CargaTraduccionEspanola();
     Form1.ActivaRecuperacion(CarpetaDeRecuperacion());
     // Opening a file after recovered work would throw that work away.
     const bool recuperado = Form1.OfreceRecuperacion();
