@@ -87,7 +87,7 @@ TEST_F(RecuperacionBrenvola, ElCircuitoDeUnProgramaMatadoSeRecuperaYOtroEnMarcha
   for (int i = 0; i < 300 && Contenido(fichero).toStdString() != esperado; ++i) QTest::qWait(100);
   EXPECT_EQ(Contenido(fichero).toStdString(), esperado);
   EXPECT_EQ(vuelve.state(), QProcess::Running);
-  const QString avisos = QString::fromUtf8(vuelve.readAllStandardError());
+  const QString avisos = ProgramasDePrueba::EsperaAvisos(vuelve, QStringLiteral("«práctica.txt»"));
   EXPECT_TRUE(avisos.contains(QStringLiteral("Recuperar el trabajo no guardado: ")) &&
               avisos.contains(QStringLiteral("«práctica.txt»")))
       << avisos.toStdString();

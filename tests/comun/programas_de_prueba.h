@@ -41,6 +41,18 @@ class ProgramasDePrueba {
   QStringList Copias() const {
     return QDir(recuperacion_).entryList({QStringLiteral("*.copia")}, QDir::Files, QDir::Name);
   }
+  // What `programa` has written on its standard error, once that holds `texto` (or after
+  // 30 s): the pipe is read as events come, so what was written a moment ago may still be
+  // on its way when the effect that followed it is already seen.
+  static QString EsperaAvisos(QProcess& programa, const QString& texto) {
+    QString avisos;
+    for (int i = 0; i < 300; ++i) {
+      avisos += QString::fromUtf8(programa.readAllStandardError());
+      if (avisos.contains(texto)) break;
+      QTest::qWait(100);
+    }
+    return avisos;
+  }
   // Waits until the folder holds `n` copies (a program writes its copy a moment after a change).
   bool EsperaCopias(int n) {
     for (int i = 0; i < 300 && Copias().size() < n; ++i) QTest::qWait(100);

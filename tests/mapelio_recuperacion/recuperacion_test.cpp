@@ -134,7 +134,8 @@ TEST_F(RecuperacionMapelio, ElTrabajoDeUnProgramaMatadoSeRecuperaYOtroEnMarchaNo
     ASSERT_TRUE(AplicaKDF(campos, leida, Indefinidas::SeConservan));
     EXPECT_EQ(leida, esperada.funcion());
   }
-  EXPECT_TRUE(QString::fromUtf8(vuelve.readAllStandardError()).contains(QStringLiteral("Recuperar el trabajo no guardado: ")));
+  EXPECT_TRUE(ProgramasDePrueba::EsperaAvisos(vuelve, QStringLiteral("Recuperar el trabajo no guardado: "))
+                  .contains(QStringLiteral("Recuperar el trabajo no guardado: ")));
   ::kill(static_cast<pid_t>(vuelve.processId()), SIGKILL);
   ASSERT_TRUE(vuelve.waitForFinished());
 
