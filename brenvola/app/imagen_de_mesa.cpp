@@ -35,7 +35,8 @@ QRect AreaUsada(const Mesa& mesa) {
   for (const auto& t : mesa.tablero) {
     const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
     if (reloj != nullptr && !reloj->EstaVisible()) continue;  // not drawn
-    area |= QRect(t->EsquinaX(), t->EsquinaY(), t->Anchura(), t->Altura());
+    const Zona z = ZonaDe(*t);
+    area |= QRect(QPoint(z.izquierda, z.arriba), QPoint(z.derecha, z.abajo));
   }
   for (const Componente& c : mesa.componentes) area |= QRect(c.Ubicacion().x, c.Ubicacion().y, c.Ancho(), c.Alto());
   for (const Cable& c : mesa.cables.lista)

@@ -9,13 +9,6 @@
 
 namespace {
 
-// The rectangle of a board on the table. The PLA board draws itself and is
-// given no size when it is placed, so its size is its picture's.
-Zona ZonaDe(const Tablero& t) {
-  const Dimension d = t.Tipo() == kPLA ? geometria::PLA::kTamano : Dimension{t.Anchura(), t.Altura()};
-  return {t.EsquinaX(), t.EsquinaY(), t.EsquinaX() + d.ancho - 1, t.EsquinaY() + d.alto - 1};
-}
-
 bool SeCruzan(const Zona& a, const Zona& b) {
   return a.izquierda <= b.derecha && b.izquierda <= a.derecha && a.arriba <= b.abajo && b.arriba <= a.abajo;
 }
@@ -34,6 +27,13 @@ std::vector<int> Posiciones(int propuesto, int tamano, int mesa) {
 }
 
 }  // namespace
+
+// The PLA board draws itself and is given no size when it is placed, so its
+// size is its picture's.
+Zona ZonaDe(const Tablero& t) {
+  const Dimension d = t.Tipo() == kPLA ? geometria::PLA::kTamano : Dimension{t.Anchura(), t.Altura()};
+  return {t.EsquinaX(), t.EsquinaY(), t.EsquinaX() + d.ancho - 1, t.EsquinaY() + d.alto - 1};
+}
 
 std::vector<Zona> ZonasOcupadas(const Mesa& mesa) {
   std::vector<Zona> r;

@@ -5,6 +5,7 @@
 #include "plataforma/punto.h"
 
 struct Mesa;
+class Tablero;
 
 // Where a new board lands on the work table.
 //
@@ -19,6 +20,9 @@ inline constexpr Dimension kTamanoDeMesa{2000, 1500};
 inline constexpr int kHolgura = 10;
 // The places tried lie on a grid of this step through the proposed place.
 inline constexpr int kPasoDeUbicacion = 10;
+
+// The rectangle (inclusive corners) a board covers on the table.
+Zona ZonaDe(const Tablero& tablero);
 
 // What covers the table now, one rectangle (inclusive corners) per visible
 // board, chip and wire stretch.

@@ -10,6 +10,7 @@
 
 #include "banco.h"
 #include "brenvola/app/imagen_de_mesa.h"
+#include "brenvola/boards/geometrias.h"
 
 namespace banco {
 namespace {
@@ -97,6 +98,16 @@ TEST(Impresion, TheTableIsDrawnAtThePrintersResolution) {
       {{}, {9000, 6750}, 2},
   };
   for (const Caso& c : casos) EXPECT_EQ(EscalaDeImpresion(c.area, c.destino), c.escala) << c.destino.width();
+}
+
+// The PLA board draws itself and has no size of its own: the area still takes
+// in all of its picture, so an exported or printed table does not cut it off.
+TEST_F(ImagenTest, TheUsedAreaTakesInThePLABoard) {
+  Tablero& pla = Coloca(kOrdenPLA);
+  const QRect area = AreaUsada(mesa);
+  EXPECT_TRUE(area.contains(QRect(QPoint(pla.EsquinaX(), pla.EsquinaY()),
+                                  QSize(geometria::PLA::kTamano.ancho, geometria::PLA::kTamano.alto))))
+      << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
 }
 
 TEST_F(ImagenTest, AFinerPictureOfTheTableHasTheScreensDrawingInEachBlock) {
