@@ -49,7 +49,8 @@ class TForm1 : public QWidget {
   // --- the function and the form's state: the widgets draw from it and send edits to it ---
   ModeloForma modelo;
   // Where Resolver's search breaks its ties: the clock, so two presses may show different
-  // covers of the same function. The command line's "--montar" uses FuenteAzarFija() instead.
+  // covers of the same function. The command line ("--montar" and the outputs) uses
+  // FuenteAzarFija() instead.
   FuenteAzar azarDeResolver = FuenteAzarDelReloj();
   const Funcion& funcion() const { return modelo.FuncionActual(); }
   bool Bloqueado() const { return modelo.Bloqueado(); }

@@ -15,6 +15,7 @@
 #include "mapelio/mensajes.h"
 #include "mapelio/pasos.h"
 #include "mapelio/report.h"
+#include "mapelio/nucleo/minimizador.h"
 #include "mapelio/nucleo/textos.h"
 #include "plataforma/archivos.h"
 #include "plataforma/aplicacion.h"
@@ -50,7 +51,8 @@ const std::vector<QCommandLineOption>& Salidas() {
        QStringLiteral("fichero.pdf")},
       {QStringLiteral("mapa"),
        QStringLiteral("Resuelve el fichero y escribe el mapa con las agrupaciones de \"Karnaugh\" en <fichero>: "
-                      "SVG si termina en .svg, si no PNG."),
+                      "SVG si termina en .svg, si no PNG. Como en --montar, los empates de la búsqueda se deciden con "
+                      "una semilla fija: el mismo fichero da siempre las mismas salidas."),
        QStringLiteral("fichero")},
       {QStringLiteral("pasos"),
        QStringLiteral("Resuelve el fichero y escribe los pasos de la simplificación, en PNG, en <fichero.png>."),
@@ -67,6 +69,8 @@ bool EscribeSalidas(TForm1& forma, const QCommandLineParser& ordenes) {
   const QString mapa = ordenes.value(salidas[1]);
   const QString pasos = ordenes.value(salidas[2]);
   if (informe.isEmpty() && mapa.isEmpty() && pasos.isEmpty()) return true;
+  // The same file gives the same outputs run after run, as with "--montar".
+  forma.azarDeResolver = FuenteAzarFija();
   forma.sbHazloClick();
   bool bien = true;
   auto falla = [&](const QString& ruta) {

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "mapelio/nucleo/kdf.h"
+#include "mapelio/nucleo/funcion.h"
+#include "plataforma/archivos.h"
 #include "plataforma/archivos_prueba.h"
 #include "plataforma/ordenes_qt.h"
 #include "tests/mapelio_app/forma.h"
@@ -280,6 +283,38 @@ TEST(LineaDeOrdenesMapelio, AyudaYVersionEnEspanol) {
   const Salida dos = Ejecuta({"a.kdf", "b.kdf"});
   EXPECT_EQ(dos.estado, 1);
   EXPECT_TRUE(dos.errores.contains("solo se puede abrir un archivo")) << dos.errores.toStdString();
+}
+
+// The outputs written from the command line are the same run after run. The map's example
+// has ties in its "Karnaugh" search (three pairs of four ones to start from), so solving with
+// the clock would draw other loops, or the same in another order, in about half of the runs.
+TEST(LineaDeOrdenesMapelio, LasSalidasSonLasMismasEnCadaEjecucion) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  Funcion f;
+  for (int m = 0; m < f.Minterms(); ++m) f.Tabla(m, ENTRADA_CERO);
+  for (int m : {0, 1, 2, 5, 6, 7, 8, 9, 10, 14}) f.Tabla(m, ENTRADA_UNO);
+  const QString kdf = dir.filePath(QStringLiteral("f.kdf"));
+  ASSERT_TRUE(EscribeArchivo(QFile::encodeName(kdf).toStdString(), TextoKDF(f, "1/1/2026 0:00:00")));
+  QByteArray primera;
+  for (int vez = 0; vez < 8; ++vez) {
+    const QString mapa = dir.filePath(QStringLiteral("mapa%1.svg").arg(vez));
+    QProcess programa;
+    QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
+    entorno.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    programa.setProcessEnvironment(entorno);
+    programa.start(QStringLiteral(PROGRAMA), {kdf, QStringLiteral("--mapa"), mapa});
+    ASSERT_TRUE(programa.waitForFinished(30000));
+    ASSERT_EQ(programa.exitCode(), 0) << programa.readAllStandardError().toStdString();
+    QFile archivo(mapa);
+    ASSERT_TRUE(archivo.open(QIODevice::ReadOnly));
+    const QByteArray bytes = archivo.readAll();
+    ASSERT_FALSE(bytes.isEmpty());
+    if (vez == 0)
+      primera = bytes;
+    else
+      EXPECT_EQ(bytes, primera) << "run " << vez;
+  }
 }
 
 }  // namespace
