@@ -11,7 +11,6 @@
 #include <string_view>
 
 #include "brenvola/app/mesa_de_trabajo.h"
-#include "brenvola/boards/tablero_de_temporizadores.h"
 #include "brenvola/mesa/mesa.h"
 #include "brenvola/mesa/ubicacion.h"
 #include "plataforma/archivos.h"
@@ -32,12 +31,7 @@ constexpr double kPixelesMaximos = 40e6;
 QRect AreaUsada(const Mesa& mesa) {
   const QRect mesaEntera(0, 0, kTamanoDeMesa.ancho, kTamanoDeMesa.alto);
   QRect area;
-  for (const auto& t : mesa.tablero) {
-    const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
-    if (reloj != nullptr && !reloj->EstaVisible()) continue;  // not drawn
-    const Zona z = ZonaDe(*t);
-    area |= QRect(QPoint(z.izquierda, z.arriba), QPoint(z.derecha, z.abajo));
-  }
+  for (const Zona& z : ZonasDeTableros(mesa)) area |= QRect(QPoint(z.izquierda, z.arriba), QPoint(z.derecha, z.abajo));
   for (const Componente& c : mesa.componentes) area |= QRect(c.Ubicacion().x, c.Ubicacion().y, c.Ancho(), c.Alto());
   for (const Cable& c : mesa.cables.lista)
     for (int i = 0; i < 6; ++i) area |= QRect(c.P(i).x - 3, c.P(i).y - 3, 7, 7);

@@ -26,8 +26,6 @@ std::vector<int> Posiciones(int propuesto, int tamano, int mesa) {
   return r;
 }
 
-}  // namespace
-
 // The PLA board draws itself and is given no size when it is placed, so its
 // size is its picture's.
 Zona ZonaDe(const Tablero& t) {
@@ -35,13 +33,20 @@ Zona ZonaDe(const Tablero& t) {
   return {t.EsquinaX(), t.EsquinaY(), t.EsquinaX() + d.ancho - 1, t.EsquinaY() + d.alto - 1};
 }
 
-std::vector<Zona> ZonasOcupadas(const Mesa& mesa) {
+}  // namespace
+
+std::vector<Zona> ZonasDeTableros(const Mesa& mesa) {
   std::vector<Zona> r;
   for (const auto& t : mesa.tablero) {
     const auto* reloj = dynamic_cast<const TableroDeTemporizadores*>(t.get());
     if (reloj != nullptr && !reloj->EstaVisible()) continue;
     r.push_back(ZonaDe(*t));
   }
+  return r;
+}
+
+std::vector<Zona> ZonasOcupadas(const Mesa& mesa) {
+  std::vector<Zona> r = ZonasDeTableros(mesa);
   for (const Componente& c : mesa.componentes)
     r.push_back({c.Ubicacion().x, c.Ubicacion().y, c.Ubicacion().x + c.Ancho() - 1, c.Ubicacion().y + c.Alto() - 1});
   for (const Cable& c : mesa.cables.lista) {

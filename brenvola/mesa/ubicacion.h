@@ -5,7 +5,6 @@
 #include "plataforma/punto.h"
 
 struct Mesa;
-class Tablero;
 
 // Where a new board lands on the work table.
 //
@@ -21,8 +20,9 @@ inline constexpr int kHolgura = 10;
 // The places tried lie on a grid of this step through the proposed place.
 inline constexpr int kPasoDeUbicacion = 10;
 
-// The rectangle (inclusive corners) a board covers on the table.
-Zona ZonaDe(const Tablero& tablero);
+// The rectangles (inclusive corners) the boards drawn on the table cover:
+// every board but a hidden clock.
+std::vector<Zona> ZonasDeTableros(const Mesa& mesa);
 
 // What covers the table now, one rectangle (inclusive corners) per visible
 // board, chip and wire stretch.
